@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+/// The window's own controls, in their stored order. The order matters to the screen
+/// (lightweight controls earlier in it are drawn above later ones), so keep it.
+enum class ControlId : std::uint8_t {
+    Inching,
+    UpDown,
+    Balance,
+    Calculagraph,
+    DownSet,
+    FloatSet,
+    UpSet,
+    WorkPre,
+    Spray,
+    Exit,
+    StartDrop,
+    TimeView,
+    Frame1,
+    StopWatch,
+    Label2,
+    Image2,
+    Image1,
+};
+
+inline constexpr std::size_t kControlCount = 17;
+
+/// The control's name as the program calls it, e.g. "StartDrop".
+std::string_view controlName(ControlId id);
+
+// The kinds of control, with just the properties that handlers read or write. What
+// only the screen needs (places, fonts, colours, tab order) lives with the widgets.
+
+struct CommandButton
+{
+    std::string Caption;
+    bool Enabled = true;
+    std::string Tag;
+};
+
+struct TextBox
+{
+    std::string Text;
+    std::string Tag;
+    bool Enabled = true;
+};
+
+/// A vertical scroll bar. Min is its top end and Max its bottom end, whichever is
+/// larger. Value is read-only here because assigning it may run the Change handler;
+/// handlers assign it through the window.
+class ScrollBar
+{
+public:
+    ScrollBar() = default;
+    ScrollBar(std::int16_t min, std::int16_t max, std::int16_t smallChange, std::int16_t largeChange,
+              std::int16_t value);
+
+    std::int16_t Min = 0;
+    std::int16_t Max = 0;
+    std::int16_t SmallChange = 1;
+    std::int16_t LargeChange = 1;
+    bool Enabled = true;
+    std::string Tag;
+
+    std::int16_t Value() const { return m_value; }
+
+    /// v moved inside the range between the two ends.
+    std::int16_t clamp(int v) const;
+
+private:
+    friend class Window;
+    std::int16_t m_value = 0;
+};
+
+struct Timer
+{
+    bool Enabled = false;
+    std::int32_t Interval = 0; // whole milliseconds; 0 never ticks
+    std::string Tag;
+};
+
+struct Label
+{
+    std::string Caption;
+};
+
+/// Everything a run knows: the properties of Form1's controls and the one form-level
+/// value, BalancePre. The members are named as the program names its controls.
+struct Form1State
+{
+    std::string Caption; // the window's title
+
+    Timer Inching;
+    CommandButton UpDown;
+    ScrollBar Balance;
+    CommandButton Calculagraph;
+    Timer DownSet;
+    Timer FloatSet;
+    Timer UpSet;
+    TextBox WorkPre;
+    CommandButton Spray;
+    CommandButton Exit;
+    CommandButton StartDrop;
+    TextBox TimeView;
+    Timer StopWatch;
+    Label Label2;
+
+    /// The balancing voltage the drift reads; empty until the first spray.
+    std::string BalancePre;
+
+    const CommandButton* button(ControlId id) const;
+    CommandButton* button(ControlId id);
+    const TextBox* textBox(ControlId id) const;
+    const Timer* timer(ControlId id) const;
+    Timer* timer(ControlId id);
+};
+
+/// The timers in stored order; ties between ticks due at the same moment go by it.
+inline constexpr std::array<ControlId, 5> kTimers{ControlId::Inching, ControlId::DownSet, ControlId::FloatSet,
+                                                  ControlId::UpSet, ControlId::StopWatch};
+
+/// The values every control holds when the window is created, before Load runs.
+Form1State storedState();
+
+} // namespace sim

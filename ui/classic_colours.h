@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+
+namespace ui {
+
+/// The system colours the layout names. They are taken from the classic desktop
+/// scheme rather than from Qt's palette roles, whose greys differ (Fusion's dark role
+/// is 159 grey), so that the field of view and the square behind the seconds unit
+/// come out the grey the panel was designed around.
+enum class SystemColour { ButtonFace, ButtonShadow, ButtonText, AppWorkspace, WindowBackground, WindowText, GrayText };
+
+constexpr QRgb classicColour(SystemColour c)
+{
+    switch (c) {
+    case SystemColour::ButtonFace: return qRgb(192, 192, 192);
+    case SystemColour::ButtonShadow: return qRgb(128, 128, 128);
+    case SystemColour::ButtonText: return qRgb(0, 0, 0);
+    case SystemColour::AppWorkspace: return qRgb(128, 128, 128);
+    case SystemColour::WindowBackground: return qRgb(255, 255, 255);
+    case SystemColour::WindowText: return qRgb(0, 0, 0);
+    case SystemColour::GrayText: return qRgb(128, 128, 128);
+    }
+    return qRgb(0, 0, 0);
+}
+
+} // namespace ui

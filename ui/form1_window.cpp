@@ -1,0 +1,341 @@
+#include "ui/form1_window.h"
+
+#include "ui/field_view.h"
+#include "ui/voltage_slider.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace ui {
+namespace {
+
+using sim::ControlId;
+
+QRect pixelsOf(const sim::TwipRect& r)
+{
+    const sim::PixelRect p = sim::toPixels(r);
+    return {p.x, p.y, p.width, p.height};
+}
+
+QColor colourOf(SystemColour c)
+{
+    return QColor::fromRgb(classicColour(c));
+}
+
+// Buttons and text boxes take the classic scheme's colours, so that a disabled
+// display reads as grey digits on white rather than Fusion's pale grey on grey.
+QPalette classicPalette(QPalette palette)
+{
+    palette.setColor(QPalette::Button, colourOf(SystemColour::ButtonFace));
+    palette.setColor(QPalette::ButtonText, colourOf(SystemColour::ButtonText));
+    palette.setColor(QPalette::Base, colourOf(SystemColour::WindowBackground));
+    palette.setColor(QPalette::Text, colourOf(SystemColour::WindowText));
+    palette.setColor(QPalette::Disabled, QPalette::Base, colourOf(SystemColour::WindowBackground));
+    palette.setColor(QPalette::Disabled, QPalette::Text, colourOf(SystemColour::GrayText));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, colourOf(SystemColour::GrayText));
+    return palette;
+}
+
+QString qtext(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+Form1Window::Form1Window(sim::Window& model, Clock clock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+    , m_model(model)
+    , m_clock(std::move(clock))
+{
+    m_elapsed.start();
+    if (!m_clock)
+        m_clock = [this] { return sim::Time(m_elapsed.nsecsElapsed()); };
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(qtext(m_model.state().Caption));
+    // Sizable, but no layout: resizing moves nothing and only uncovers or hides teal.
+    resize(pixelsOf(kClientArea).size());
+    setPalette(classicPalette(palette()));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // Precise: the coarse kind may slip by a quarter of a period, which a 20 ms lift
+    // would show as a stutter.
+    m_wakeUp.setTimerType(Qt::PreciseTimer);
+    m_wakeUp.setSingleShot(true);
+    connect(&m_wakeUp, &QTimer::timeout, this, &Form1Window::deliverDueTicks);
+
+    buildControls();
+    showModel();
+}
+
+void Form1Window::buildControls()
+{
+    for (const ControlLayout& row : kStoredLayout) {
+        m_controls[static_cast<std::size_t>(row.id)] = buildControl(row);
+        if (row.kind == ControlKind::Image) {
+            const QPixmap picture(QString::fromUtf8(row.picture));
+            if (!picture.isNull())
+                m_pictures[static_cast<std::size_t>(row.id)] = picture.scaled(
+                    pixelsOf(row.rect).size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    // Windowed controls stand above every lightweight one; among the lightweight,
+    // the earlier in stored order is above. The pictures are painted by the window
+    // itself and so lie beneath all of its children.
+    for (const ControlLayout& row : kStoredLayout) {
+        QWidget* w = control(row.id);
+        if (w && !isWindowed(row.kind))
+            w->lower();
+    }
+    setTabChain();
+}
+
+QWidget* Form1Window::buildControl(const ControlLayout& row)
+{
+    const QString name = QString::fromUtf8(sim::controlName(row.id).data(), sim::controlName(row.id).size());
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+    case ControlKind::Timer:
+    case ControlKind::Image:
+        return nullptr;
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(this);
+        // Outside a dialog only an auto-default button answers Enter itself.
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, [this, id = row.id] { deliver([this, id] { m_model.click(id); }); });
+        widget = button;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(this);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        widget = box;
+        break;
+    }
+    case ControlKind::VerticalScrollBar: {
+        auto* slider = new VoltageSlider(this);
+        const sim::ScrollBar& model = m_model.state().Balance;
+        slider->setVoltageRange(std::min(model.Min, model.Max), std::max(model.Min, model.Max));
+        slider->setSingleStep(model.SmallChange);
+        slider->setPageStep(model.LargeChange);
+        connect(slider, &VoltageSlider::voltageChosen, this,
+                [this](int v) { deliver([this, v] { m_model.userChangeBalance(v); }); });
+        widget = slider;
+        break;
+    }
+    case ControlKind::Frame:
+        widget = new FieldView(colourOf(*row.backColour), this);
+        break;
+    case ControlKind::Label: {
+        auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(true);
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, colourOf(*row.backColour));
+        p.setColor(QPalette::WindowText, colourOf(SystemColour::ButtonText));
+        label->setPalette(p);
+        label->setFocusPolicy(Qt::NoFocus);
+        widget = label;
+        break;
+    }
+    }
+    widget->setObjectName(name);
+    widget->setGeometry(pixelsOf(row.rect));
+    if (row.font)
+        widget->setFont(makeFont(*row.font));
+    return widget;
+}
+
+void Form1Window::setTabChain()
+{
+    std::vector<const ControlLayout*> rows;
+    for (const ControlLayout& row : kStoredLayout) {
+        const QWidget* w = control(row.id);
+        // Qt leaves out of the chain what can never take focus; so do we, or
+        // setTabOrder would silently drop the link.
+        if (row.tabIndex >= 0 && w && (w->focusPolicy() & Qt::TabFocus))
+            rows.push_back(&row);
+    }
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        QWidget::setTabOrder(control(rows[i - 1]->id), control(rows[i]->id));
+}
+
+void Form1Window::load()
+{
+    m_model.load();
+    afterEvents();
+}
+
+void Form1Window::showCentred()
+{
+    // The first control in tab order that can take the focus gets it.
+    std::vector<const ControlLayout*> rows;
+    for (const ControlLayout& row : kStoredLayout)
+        if (row.tabIndex >= 0)
+            rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    for (const ControlLayout* row : rows) {
+        QWidget* w = control(row->id);
+        if (w && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus();
+            break;
+        }
+    }
+
+    const QRect available = screen()->availableGeometry();
+    move(available.center() - rect().center());
+    setWindowState(Qt::WindowNoState);
+    show();
+    // Only now is the frame's size known; centre the whole window, frame included.
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(frame.topLeft());
+    activateWindow();
+}
+
+template <typename Event>
+void Form1Window::deliver(Event&& event)
+{
+    if (m_ended)
+        return;
+    // Ticks that fell due before this event come first, so that events stay in time order.
+    m_model.advanceTo(m_clock());
+    if (!m_model.ended())
+        event();
+    afterEvents();
+}
+
+void Form1Window::deliverDueTicks()
+{
+    deliver([] {});
+}
+
+void Form1Window::afterEvents()
+{
+    if (m_model.ended()) {
+        end();
+        return;
+    }
+    showModel();
+    armWakeUp();
+}
+
+void Form1Window::showModel()
+{
+    const sim::Form1State& s = m_model.state();
+    for (const ControlLayout& row : kStoredLayout) {
+        QWidget* w = control(row.id);
+        switch (row.kind) {
+        case ControlKind::CommandButton: {
+            const sim::CommandButton& b = *s.button(row.id);
+            auto* button = static_cast<QPushButton*>(w);
+            button->setText(qtext(b.Caption));
+            button->setEnabled(b.Enabled);
+            break;
+        }
+        case ControlKind::TextBox: {
+            const sim::TextBox& t = *s.textBox(row.id);
+            auto* box = static_cast<QLineEdit*>(w);
+            if (box->text() != qtext(t.Text))
+                box->setText(qtext(t.Text));
+            box->setEnabled(t.Enabled);
+            break;
+        }
+        case ControlKind::VerticalScrollBar: {
+            auto* slider = static_cast<VoltageSlider*>(w);
+            slider->showVoltage(s.Balance.Value());
+            slider->setEnabled(s.Balance.Enabled);
+            break;
+        }
+        case ControlKind::Label:
+            static_cast<QLabel*>(w)->setText(qtext(s.Label2.Caption));
+            break;
+        case ControlKind::Frame:
+        case ControlKind::Timer:
+        case ControlKind::Image:
+            break;
+        }
+    }
+}
+
+void Form1Window::armWakeUp()
+{
+    const auto due = m_model.nextTickDue();
+    if (!due) {
+        m_wakeUp.stop(); // no timer runs, so an idle window costs nothing
+        return;
+    }
+    // Rounded up: waking a little early would only find nothing due and sleep again.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - m_clock());
+    m_wakeUp.start(std::max<std::chrono::milliseconds::rep>(0, wait.count()));
+}
+
+void Form1Window::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_wakeUp.stop();
+    hide();
+    emit programEnded();
+}
+
+void Form1Window::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor::fromRgb(kFormBackColour));
+    // Lower in stored order is drawn first: the photograph, then the bezel over it.
+    for (auto row = kStoredLayout.rbegin(); row != kStoredLayout.rend(); ++row) {
+        const QPixmap& picture = m_pictures[static_cast<std::size_t>(row->id)];
+        if (row->kind == ControlKind::Image && !picture.isNull())
+            painter.drawPixmap(pixelsOf(row->rect).topLeft(), picture);
+    }
+}
+
+void Form1Window::keyPressEvent(QKeyEvent* event)
+{
+    // Enter reaches the window only when no push button has the focus (a focused one
+    // presses itself); then it presses the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (const ControlLayout& row : kStoredLayout) {
+            if (row.isDefault) {
+                const sim::ControlId id = row.id;
+                deliver([this, id] { m_model.click(id); });
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form1Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The window has no maximise button, but some window managers maximise on a
+    // double-click of the title all the same: undo it once the state has settled.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    }
+}
+
+void Form1Window::closeEvent(QCloseEvent* event)
+{
+    // Closing runs no handler; it simply ends the program, timers and all.
+    event->accept();
+    end();
+}
+
+} // namespace ui
