@@ -72,6 +72,8 @@ Form1Window::Form1Window(sim::Window& model, Clock clock, QWidget* parent)
 
     // Precise: the coarse kind may slip by a quarter of a period, which a 20 ms lift
     // would show as a stutter.
+    m_wakeUp.setObjectName(QStringLiteral("wakeUp"));
+    m_wakeUp.setParent(this);
     m_wakeUp.setTimerType(Qt::PreciseTimer);
     m_wakeUp.setSingleShot(true);
     connect(&m_wakeUp, &QTimer::timeout, this, &Form1Window::deliverDueTicks);

@@ -2,10 +2,28 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
 namespace ui {
+namespace {
+
+// A desktop scroll bar's arrows and thumb are short squares of one size, whatever the
+// range; Fusion's proportional thumb would make a 400-step bar look like a 40-step one.
+class ClassicScrollBarStyle final : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        constexpr int kArrowAndThumbLength = 17;
+        if (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin)
+            return kArrowAndThumbLength;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
 
 VoltageSlider::VoltageSlider(QWidget* parent)
     : QScrollBar(Qt::Vertical, parent)
@@ -14,6 +32,9 @@ VoltageSlider::VoltageSlider(QWidget* parent)
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus); // a scroll bar takes no focus by default, ours does
     setContextMenuPolicy(Qt::NoContextMenu);
+    auto* style = new ClassicScrollBarStyle;
+    style->setParent(this);
+    setStyle(style);
     connect(this, &QAbstractSlider::valueChanged, this, [this](int v) { emit voltageChosen(-v); });
 }
 

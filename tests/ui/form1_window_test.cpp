@@ -14,6 +14,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 
 using sim::ControlId;
@@ -28,6 +29,7 @@ class ProbeWindow final : public sim::Window
 public:
     QStringList log;
     int voltageAtLoad = -1;
+    int ticksToRun = 0; // a click of Calculagraph runs StopWatch for this many ticks
 
 protected:
     void onLoad() override
@@ -38,7 +40,19 @@ protected:
             log.clear();
         }
     }
-    void onClick(ControlId button) override { log << "Click " + QString::fromUtf8(sim::controlName(button).data()); }
+    void onClick(ControlId button) override
+    {
+        log << "Click " + QString::fromUtf8(sim::controlName(button).data());
+        if (button == ControlId::Calculagraph && ticksToRun > 0)
+            controls().StopWatch.Enabled = true;
+    }
+    void onTimer(ControlId timer) override
+    {
+        log << "Tick " + QString::fromUtf8(sim::controlName(timer).data()) + " at "
+                   + QString::number(std::chrono::duration_cast<std::chrono::milliseconds>(now()).count());
+        if (--ticksToRun == 0)
+            controls().StopWatch.Enabled = false;
+    }
     void onBalanceChange() override { log << "Change " + QString::number(state().Balance.Value()); }
 };
 
@@ -77,11 +91,13 @@ private:
     std::unique_ptr<ui::Form1Window> m_window;
 
     // Start-up as the program does it: model, controls, Load, then show.
-    void startWith(std::unique_ptr<sim::Window> form)
+    sim::Time m_now{};
+
+    void startWith(std::unique_ptr<sim::Window> form, ui::Form1Window::Clock clock = {})
     {
         m_window.reset();
         m_form = std::move(form);
-        m_window = std::make_unique<ui::Form1Window>(*m_form);
+        m_window = std::make_unique<ui::Form1Window>(*m_form, std::move(clock));
         m_window->load();
         m_window->showCentred();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -388,6 +404,35 @@ private slots:
         m_window->resize(742, 562);
         m_window->setWindowState(Qt::WindowMaximized);
         QTRY_VERIFY(!(m_window->windowState() & Qt::WindowMaximized));
+    }
+
+    // The window wakes for the next due tick and delivers all ticks due by its clock,
+    // in order; while no timer runs it arms nothing.
+    void ticksFollowTheClock()
+    {
+        using namespace std::chrono_literals;
+        auto probe = std::make_unique<ProbeWindow>();
+        probe->ticksToRun = 3;
+        m_model = probe.get();
+        m_now = 1s;
+        startWith(std::move(probe), [this] { return m_now; });
+        auto* wakeUp = m_window->findChild<QTimer*>(QStringLiteral("wakeUp"));
+        QVERIFY(wakeUp);
+        QVERIFY(!wakeUp->isActive());
+
+        QTest::mouseClick(m_window->control(ControlId::Calculagraph), Qt::LeftButton);
+        QVERIFY(wakeUp->isActive());
+        QCOMPARE(wakeUp->interval(), 50);
+
+        m_now = 1120ms;
+        m_window->deliverDueTicks();
+        QCOMPARE(m_model->log, (QStringList{"Click Calculagraph", "Tick StopWatch at 1050", "Tick StopWatch at 1100"}));
+        QCOMPARE(wakeUp->interval(), 30); // the next tick is due at 1150
+
+        m_now = 2s;
+        m_window->deliverDueTicks();
+        QCOMPARE(m_model->log.size(), 4);
+        QVERIFY(!wakeUp->isActive());
     }
 
     // The window as a person sees it at start, saved for a look.
