@@ -10,7 +10,6 @@ if [ "${1:-}" = "--sanitize" ]; then
     build="$repo_root/build-sanitize"
     options=(-DCMAKE_BUILD_TYPE=Debug -DOILDROP_SANITIZE=ON)
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-    export LSAN_OPTIONS="suppressions=$repo_root/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 
