@@ -16,6 +16,13 @@
 #include <chrono>
 #include <vector>
 
+// The pictures are compiled into this static library, whose resources the linker
+// would drop unless something refers to them. The macro must stand outside any namespace.
+static void loadPictures()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
 namespace ui {
 namespace {
 
@@ -63,6 +70,7 @@ Form1Window::Form1Window(sim::Window& model, Clock clock, QWidget* parent)
     if (!m_clock)
         m_clock = [this] { return sim::Time(m_elapsed.nsecsElapsed()); };
 
+    loadPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qtext(m_model.state().Caption));
     // Sizable, but no layout: resizing moves nothing and only uncovers or hides teal.
