@@ -1,0 +1,185 @@
+#include "sim/form1.h"
+#include "sim/random_source.h"
+#include "ui/fonts.h"
+#include "ui/form1_window.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+using sim::ControlId;
+
+namespace {
+
+constexpr QRgb kTeal = qRgb(0, 128, 128);
+constexpr QRgb kClassicGrey = qRgb(128, 128, 128);
+
+int luminance(QRgb c)
+{
+    return qGray(c);
+}
+
+bool nearWhite(QRgb c)
+{
+    return qRed(c) >= 235 && qGreen(c) >= 235 && qBlue(c) >= 235;
+}
+
+// Counts the dark pixels (printed text, black knobs) in a rectangle of the surface.
+int darkPixels(const QImage& image, const QRect& r, int below = 110)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += luminance(image.pixel(x, y)) < below;
+    return n;
+}
+
+} // namespace
+
+/// What the window's surface shows at start: the panel photograph on teal, the bezel
+/// around the field of view, the label over the pictures and the controls above all.
+class TestWindowSurface : public QObject
+{
+    Q_OBJECT
+
+    sim::ScriptedRandom m_random;
+    std::unique_ptr<sim::Form1> m_form;
+    std::unique_ptr<ui::Form1Window> m_window;
+    QImage m_shot;
+
+    QRect rectOf(ControlId id) const { return m_window->control(id)->geometry(); }
+
+private slots:
+    void initTestCase()
+    {
+        ui::installFontSubstitutes();
+        m_form = std::make_unique<sim::Form1>(m_random);
+        m_window = std::make_unique<ui::Form1Window>(*m_form);
+        m_window->load();
+        m_window->showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(m_shot.size(), QSize(742, 562));
+    }
+
+    // The window's own teal shows in three strips: left below the bezel, right of the
+    // photograph, and below it.
+    void tealStripsAtTheEdges()
+    {
+        for (int y = 272; y < 562; ++y)
+            for (int x = 0; x < 8; ++x)
+                QCOMPARE(m_shot.pixel(x, y), kTeal);
+        for (int y = 0; y < 562; ++y)
+            for (int x = 737; x < 742; ++x)
+                QCOMPARE(m_shot.pixel(x, y), kTeal);
+        for (int x = 0; x < 742; ++x)
+            QCOMPARE(m_shot.pixel(x, 561), kTeal);
+        // Above the strip at the left, the bezel covers the teal.
+        for (int y = 0; y < 270; y += 10)
+            QVERIFY(m_shot.pixel(4, y) != kTeal);
+    }
+
+    // The photograph's surround has the window's teal, so the two merge: above the
+    // case, right of it, and in the corner beside the camera.
+    void photographSurroundMergesWithTheWindow_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("band above the case") << QPoint(560, 10);
+        QTest::newRow("right of the chamber") << QPoint(735, 100);
+        QTest::newRow("band right of the case") << QPoint(731, 300);
+        QTest::newRow("below the case, left of the camera") << QPoint(200, 550);
+    }
+    void photographSurroundMergesWithTheWindow()
+    {
+        QFETCH(QPoint, at);
+        QCOMPARE(m_shot.pixel(at), kTeal);
+    }
+
+    // The bezel frames the field on all four sides and none of its white opening shows.
+    void bezelFramesTheField()
+    {
+        const QRect field = rectOf(ControlId::Frame1);
+        QCOMPARE(m_shot.pixel(field.center()), kClassicGrey);
+        for (int x = field.left(); x <= field.right(); ++x) {
+            QVERIFY2(!nearWhite(m_shot.pixel(x, field.top() - 1)), qPrintable(QString("top, x %1").arg(x)));
+            QVERIFY2(!nearWhite(m_shot.pixel(x, field.bottom() + 1)), qPrintable(QString("bottom, x %1").arg(x)));
+        }
+        for (int y = field.top(); y <= field.bottom(); ++y) {
+            QVERIFY2(!nearWhite(m_shot.pixel(field.left() - 1, y)), qPrintable(QString("left, y %1").arg(y)));
+            QVERIFY2(!nearWhite(m_shot.pixel(field.right() + 1, y)), qPrintable(QString("right, y %1").arg(y)));
+        }
+        // The beige frame itself, a few pixels out on every side: neither teal nor white.
+        for (const QPoint p : {QPoint(field.center().x(), 8), QPoint(field.center().x(), 258), QPoint(10, field.center().y()),
+                               QPoint(328, field.center().y())}) {
+            const QRgb c = m_shot.pixel(p);
+            QVERIFY2(c != kTeal && !nearWhite(c) && qRed(c) > qBlue(c) + 15, qPrintable(QString("at %1,%2").arg(p.x()).arg(p.y())));
+        }
+    }
+
+    // "秒" shows whole on its grey square, right of the seconds display.
+    void secondsUnitShowsWhole()
+    {
+        const QRect label = rectOf(ControlId::Label2);
+        const QRect display = rectOf(ControlId::TimeView);
+        QVERIFY(label.left() > display.right());
+        QCOMPARE(m_shot.pixel(label.bottomRight()), kClassicGrey);
+
+        // The glyph's ink lies inside the square, clear of its right and bottom edges.
+        const QImage square = m_shot.copy(label);
+        QRect ink;
+        for (int y = 0; y < square.height(); ++y)
+            for (int x = 0; x < square.width(); ++x)
+                if (luminance(square.pixel(x, y)) < 60)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(ink.width() > 12 && ink.height() > 12);
+        QVERIFY(ink.right() < square.width() - 1);
+        QVERIFY(ink.bottom() < square.height() - 1);
+    }
+
+    // The controls sit on the panel elements they belong to.
+    void controlsSitOnTheirPanelElements()
+    {
+        const QRect slider = rectOf(ControlId::Balance);
+        const QRect display = rectOf(ControlId::WorkPre);
+        // The left knob, right of the slider and below the voltage display: a black
+        // ring around a white cap.
+        const QRect knob(slider.right() + 8, display.bottom() + 10, 80, 70);
+        QVERIFY(darkPixels(m_shot, knob, 50) > 600);
+        int whiteCap = 0;
+        for (int y = knob.top(); y <= knob.bottom(); ++y)
+            for (int x = knob.left(); x <= knob.right(); ++x)
+                whiteCap += luminance(m_shot.pixel(x, y)) > 200;
+        QVERIFY(whiteCap > 300);
+
+        // The lever switches' labels are printed just above the zero and lift buttons,
+        // and the timer socket's label just above the stopwatch button.
+        for (ControlId button : {ControlId::StartDrop, ControlId::UpDown, ControlId::Calculagraph}) {
+            const QRect b = rectOf(button);
+            const QRect band(b.left(), b.top() - 22, b.width(), 20);
+            QVERIFY2(darkPixels(m_shot, band) > 20, sim::controlName(button).data());
+        }
+    }
+
+    // Stacking: the bezel over the photograph, the label over both, the windowed
+    // controls over everything.
+    void stackingOfTheSurface()
+    {
+        QVERIFY(m_window->control(ControlId::Label2)->isVisible());
+        const QWidget* label = m_window->control(ControlId::Label2);
+        for (ControlId windowed : {ControlId::TimeView, ControlId::Calculagraph, ControlId::Frame1, ControlId::Exit}) {
+            const QWidget* w = m_window->control(windowed);
+            const QObjectList& order = m_window->children();
+            QVERIFY2(order.indexOf(const_cast<QWidget*>(w)) > order.indexOf(const_cast<QWidget*>(label)),
+                     sim::controlName(windowed).data());
+        }
+    }
+
+    void saveSurfacePicture()
+    {
+        QVERIFY(m_shot.save(QStringLiteral(OILDROP_TEST_OUTPUT_DIR "/form1-surface.png")));
+    }
+};
+
+QTEST_MAIN(TestWindowSurface)
+#include "window_surface_test.moc"
