@@ -1,6 +1,6 @@
 #include "sim/form1.h"
 #include "sim/random_source.h"
-#include "ui/fonts.h"
+#include "ui/application.h"
 #include "ui/form1_window.h"
 
 #include <QApplication>
@@ -9,9 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("oildrop"));
-    QApplication::setApplicationVersion(QStringLiteral(OILDROP_VERSION));
-    ui::installFontSubstitutes();
+    ui::setUpApplication();
 
     sim::FixedSequenceRandom random;
     sim::Form1 model(random, QLocale().decimalPoint().toStdString());

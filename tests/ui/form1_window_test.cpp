@@ -1,6 +1,6 @@
 #include "sim/form1.h"
 #include "sim/random_source.h"
-#include "ui/fonts.h"
+#include "ui/application.h"
 #include "ui/form1_window.h"
 #include "ui/stored_layout.h"
 #include "ui/voltage_slider.h"
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -127,7 +128,7 @@ private:
     ui::VoltageSlider* slider() { return widget<ui::VoltageSlider>(ControlId::Balance); }
 
 private slots:
-    void initTestCase() { ui::installFontSubstitutes(); }
+    void initTestCase() { ui::setUpApplication(); }
     void init() { start(); }
     void cleanup()
     {
@@ -146,6 +147,10 @@ private slots:
         QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(m_window->windowState(), Qt::WindowNoState);
         QCOMPARE(QApplication::focusWidget(), m_window->control(ControlId::Exit));
+        QCOMPARE(QApplication::activeWindow(), m_window.get());
+        const QPoint offCentre = m_window->frameGeometry().center() - m_window->screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
     }
 
     // Every control at its place with its caption or text and its start state.

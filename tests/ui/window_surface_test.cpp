@@ -1,6 +1,6 @@
 #include "sim/form1.h"
 #include "sim/random_source.h"
-#include "ui/fonts.h"
+#include "ui/application.h"
 #include "ui/form1_window.h"
 
 #include <QImage>
@@ -53,7 +53,7 @@ class TestWindowSurface : public QObject
 private slots:
     void initTestCase()
     {
-        ui::installFontSubstitutes();
+        ui::setUpApplication();
         m_form = std::make_unique<sim::Form1>(m_random);
         m_window = std::make_unique<ui::Form1Window>(*m_form);
         m_window->load();
