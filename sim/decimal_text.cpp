@@ -70,8 +70,8 @@ std::string formatDecimal(double value, std::string_view separator)
 
 double parseDecimal(std::string_view text, std::string_view separator)
 {
-    // from_chars wants a point and no leading '+'; put the locale's separator in the
-    // point's place and stop at anything the formatter would not have written.
+    // from_chars wants a point: put one in the locale's separator's place, and stop at
+    // a point that the formatter, writing another separator, would not have written.
     std::string normalized;
     normalized.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {

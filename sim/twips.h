@@ -11,6 +11,8 @@ using Twips = float;
 /// At 96 dots per inch a screen pixel is 15 twips.
 inline constexpr int kTwipsPerPixel = 15;
 
+/// A rectangle in twips for arithmetic: double precision holds any single-precision
+/// place exactly and leaves room for sums that single precision would round.
 struct TwipRect
 {
     double left = 0;

@@ -131,13 +131,13 @@ TEST(WindowDelivery, TimersTickOnlyWhileEnabled)
 
     w.advanceTo(1049ms);
     EXPECT_EQ(w.log.size(), 1u);
-    w.advanceTo(1160ms); // two due, delivered late, each seeing its own due time
+    w.advanceTo(1140ms); // two due, delivered late, each seeing its own due time
     EXPECT_EQ(w.log, lines({"Click Calculagraph", "Tick StopWatch at 1050", "Tick StopWatch at 1100"}));
 
     w.log.clear();
     w.timerToStopOnTick = ControlId::StopWatch;
-    w.advanceTo(2s);
-    EXPECT_EQ(w.log, lines({"Tick StopWatch at 1200"}));
+    w.advanceTo(1400ms);
+    EXPECT_EQ(w.log, lines({"Tick StopWatch at 1150"}));
     EXPECT_FALSE(w.nextTickDue());
 }
 

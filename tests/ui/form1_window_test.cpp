@@ -201,9 +201,12 @@ private slots:
         QVERIFY(m_model->log.isEmpty());
     }
 
-    // Timers and pictures are no widgets; nothing else lacks one.
-    void widgetsExistForWindowedAndLabelControlsOnly()
+    // The layout lists every control once, in stored order; timers and pictures are
+    // no widgets, and nothing else lacks one.
+    void layoutRowsAndWidgets()
     {
+        for (std::size_t i = 0; i < ui::kStoredLayout.size(); ++i)
+            QCOMPARE(ui::kStoredLayout[i].id, ControlId(i));
         for (const ui::ControlLayout& row : ui::kStoredLayout) {
             const bool drawnByWidget = row.kind != ui::ControlKind::Timer && row.kind != ui::ControlKind::Image;
             QCOMPARE(m_window->control(row.id) != nullptr, drawnByWidget);
