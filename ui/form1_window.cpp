@@ -168,19 +168,28 @@ QWidget* Form1Window::buildControl(const ControlLayout& row)
     return widget;
 }
 
-void Form1Window::setTabChain()
+std::vector<QWidget*> Form1Window::tabOrder() const
 {
     std::vector<const ControlLayout*> rows;
     for (const ControlLayout& row : kStoredLayout) {
         const QWidget* w = control(row.id);
-        // Qt leaves out of the chain what can never take focus; so do we, or
-        // setTabOrder would silently drop the link.
+        // What can never take the focus stays out of the chain; Qt would silently drop
+        // a link to it anyway.
         if (row.tabIndex >= 0 && w && (w->focusPolicy() & Qt::TabFocus))
             rows.push_back(&row);
     }
     std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        QWidget::setTabOrder(control(rows[i - 1]->id), control(rows[i]->id));
+    std::vector<QWidget*> widgets;
+    for (const ControlLayout* row : rows)
+        widgets.push_back(control(row->id));
+    return widgets;
+}
+
+void Form1Window::setTabChain()
+{
+    const std::vector<QWidget*> chain = tabOrder();
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void Form1Window::load()
@@ -192,14 +201,8 @@ void Form1Window::load()
 void Form1Window::showCentred()
 {
     // The first control in tab order that can take the focus gets it.
-    std::vector<const ControlLayout*> rows;
-    for (const ControlLayout& row : kStoredLayout)
-        if (row.tabIndex >= 0)
-            rows.push_back(&row);
-    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
-    for (const ControlLayout* row : rows) {
-        QWidget* w = control(row->id);
-        if (w && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+    for (QWidget* w : tabOrder()) {
+        if (w->isEnabled()) {
             w->setFocus();
             break;
         }

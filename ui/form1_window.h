@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace ui {
 
@@ -53,6 +54,8 @@ protected:
 private:
     void buildControls();
     QWidget* buildControl(const ControlLayout& row);
+    /// The controls that can take the focus, by tab position.
+    std::vector<QWidget*> tabOrder() const;
     void setTabChain();
 
     /// Runs one user event in the model after the ticks due before it, then brings the
