@@ -1,6 +1,9 @@
 #pragma once
 
+#include "sim/twips.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -89,6 +92,32 @@ struct Label
 {
     std::string Caption;
 };
+
+/// A filled circle inside Frame1, drawn as the largest circle that fits its rectangle.
+/// Places are kept to the twip, unsnapped and unbounded: a shape moved out of its
+/// container is simply not seen.
+struct Shape
+{
+    Twips Left = 0;
+    Twips Top = 0;
+    Twips Width = 0;
+    Twips Height = 0;
+    bool Visible = true;
+    std::string Tag;
+};
+
+/// A straight line inside Frame1, one pixel wide.
+struct Line
+{
+    Twips X1 = 0;
+    Twips Y1 = 0;
+    Twips X2 = 0;
+    Twips Y2 = 0;
+};
+
+/// Like controls under one name, indexed from 0.
+template <typename Control, std::size_t Count>
+using ControlArray = std::array<Control, Count>;
 
 /// Everything a run knows: the properties of Form1's controls and the one form-level
 /// value, BalancePre. The members are named as the program names its controls.
