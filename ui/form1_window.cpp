@@ -20,7 +20,11 @@
 // would drop unless something refers to them. The macro must stand outside any namespace.
 static void loadPictures()
 {
-    Q_INIT_RESOURCE(assets);
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    (void)loaded;
 }
 
 namespace ui {
