@@ -395,19 +395,27 @@ void drawBigKnob(QPainter& p, QPointF c)
     p.drawEllipse(c + QPointF(-7, -8), 4.5, 3.0);
 }
 
+// A moulded black block (a switch housing, a socket, a display surround) standing
+// proud of the panel: its shadow, then its body shaded by `shade`, edged in `edge`.
+void drawShadedBlock(QPainter& p, const QRectF& body, double radius, QPointF shadowOffset, int blur,
+                     const QGradient& shade, QColor edge)
+{
+    softShadow(p, roundedRectPath(body, radius), shadowOffset, blur, 150);
+    p.setPen(QPen(edge, 1.0));
+    p.setBrush(shade);
+    p.drawRoundedRect(body, radius, radius);
+}
+
 // A three-position bat switch in a plastic housing, lever at rest in the
 // middle and pointing at the camera.
 void drawLeverSwitch(QPainter& p, QPointF pivot, double marksX)
 {
     const QRectF housing(pivot.x() - 15, pivot.y() - 31, 30, 62);
-    softShadow(p, roundedRectPath(housing, 5), QPointF(4, 6), 4, 150);
     QLinearGradient shell(housing.topLeft(), housing.bottomRight());
     shell.setColorAt(0.0, QColor(86, 88, 90));
     shell.setColorAt(0.25, QColor(42, 43, 45));
     shell.setColorAt(1.0, QColor(14, 14, 15));
-    p.setPen(QPen(QColor(8, 8, 8), 1.0));
-    p.setBrush(shell);
-    p.drawRoundedRect(housing, 5, 5);
+    drawShadedBlock(p, housing, 5, QPointF(4, 6), 4, shell, QColor(8, 8, 8));
     p.setPen(QPen(withAlpha(Qt::white, 70), 1.0));
     p.drawLine(housing.topLeft() + QPointF(4, 1.2), housing.topRight() + QPointF(-4, 1.2));
 
@@ -518,14 +526,11 @@ void drawRoundSocket(QPainter& p, QPointF c, double r)
 
 void drawSquareSocket(QPainter& p, const QRectF& box)
 {
-    softShadow(p, roundedRectPath(box, 4), QPointF(3, 4), 3, 150);
     QLinearGradient shell(box.topLeft(), box.bottomRight());
     shell.setColorAt(0.0, QColor(80, 82, 84));
     shell.setColorAt(0.3, QColor(34, 35, 36));
     shell.setColorAt(1.0, QColor(12, 12, 12));
-    p.setPen(QPen(QColor(6, 6, 6), 1.0));
-    p.setBrush(shell);
-    p.drawRoundedRect(box, 4, 4);
+    drawShadedBlock(p, box, 4, QPointF(3, 4), 3, shell, QColor(6, 6, 6));
     const QRectF inner = box.adjusted(6, 6, -6, -6);
     p.setPen(QPen(withAlpha(Qt::white, 50), 1.0));
     p.setBrush(QColor(10, 10, 10));
@@ -1031,14 +1036,11 @@ void drawNamePlate(QPainter& p)
 
     // Display window in its black surround.
     const QRectF surround(84, 245, 328, 134);
-    softShadow(p, roundedRectPath(surround, 6), QPointF(4, 5), 4, 150);
-    p.setPen(QPen(QColor(4, 4, 4), 1.0));
     QLinearGradient bezelShade(surround.topLeft(), surround.bottomLeft());
     bezelShade.setColorAt(0.0, QColor(60, 60, 62));
     bezelShade.setColorAt(0.1, QColor(28, 28, 30));
     bezelShade.setColorAt(1.0, QColor(12, 12, 13));
-    p.setBrush(bezelShade);
-    p.drawRoundedRect(surround, 6, 6);
+    drawShadedBlock(p, surround, 6, QPointF(4, 5), 4, bezelShade, QColor(4, 4, 4));
     const QRectF window = surround.adjusted(16, 16, -16, -16);
     QLinearGradient glass(window.topLeft(), window.bottomRight());
     glass.setColorAt(0.0, QColor(30, 44, 40));
