@@ -190,6 +190,60 @@ private slots:
             QCOMPARE(l->text(), text);
     }
 
+    // Each caption is asked for by its face name at its size and weight, and is drawn
+    // by an installed face that has every one of its characters: no empty boxes.
+    void captionFonts_data()
+    {
+        QTest::addColumn<ControlId>("id");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("longestText");
+        QTest::newRow("UpDown") << ControlId::UpDown << "楷体_GB2312" << 16 << true << "加升降电压置零";
+        QTest::newRow("Calculagraph") << ControlId::Calculagraph << "楷体_GB2312" << 16 << true << "开始停止计时";
+        QTest::newRow("WorkPre") << ControlId::WorkPre << "宋体" << 29 << true << "0123456789.,";
+        QTest::newRow("Spray") << ControlId::Spray << "隶书" << 19 << false << "喷油滴";
+        QTest::newRow("Exit") << ControlId::Exit << "宋体" << 19 << true << "退出";
+        QTest::newRow("StartDrop") << ControlId::StartDrop << "楷体_GB2312" << 16 << true << "恢复平衡电压置零";
+        QTest::newRow("TimeView") << ControlId::TimeView << "宋体" << 19 << true << "0123456789.,";
+        QTest::newRow("Label2") << ControlId::Label2 << "宋体" << 20 << false << "秒";
+    }
+    void captionFonts()
+    {
+        QFETCH(ControlId, id);
+        QFETCH(QString, face);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(QString, longestText);
+        const QFont font = m_window->control(id)->font();
+        QCOMPARE(font.family(), face);
+        QCOMPARE(font.pixelSize(), pixels);
+        QCOMPARE(font.weight(), bold ? QFont::Bold : QFont::Normal);
+        const QFontMetrics metrics(font);
+        for (const QChar c : longestText)
+            QVERIFY2(metrics.inFont(c), qPrintable(QString("no glyph for %1 in %2").arg(c).arg(QFontInfo(font).family())));
+    }
+
+    // The longest caption each button ever shows fits its width.
+    void longestCaptionsFit_data()
+    {
+        QTest::addColumn<ControlId>("id");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("StartDrop restores") << ControlId::StartDrop << "恢复平衡电压";
+        QTest::newRow("StartDrop zeroes") << ControlId::StartDrop << "平衡电压置零";
+        QTest::newRow("UpDown") << ControlId::UpDown << "加升降电压";
+        QTest::newRow("Calculagraph") << ControlId::Calculagraph << "停止计时";
+        QTest::newRow("Spray") << ControlId::Spray << "喷油滴";
+        QTest::newRow("Exit") << ControlId::Exit << "退出";
+    }
+    void longestCaptionsFit()
+    {
+        QFETCH(ControlId, id);
+        QFETCH(QString, caption);
+        const QWidget* button = m_window->control(id);
+        QVERIFY(QFontMetrics(button->font()).horizontalAdvance(caption) < button->width() - 4);
+    }
+
     // The slider stands at 400 with its thumb at the top, and Load ran no Change.
     void sliderAtStart()
     {
