@@ -17,11 +17,11 @@ void installFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("隶书"), {ukai, kai, plain});
 }
 
-QFont makeFont(const FontSpec& spec)
+QFont makeFont(const FontSpec& wanted)
 {
-    QFont font(QString::fromUtf8(spec.face));
-    font.setPixelSize(static_cast<int>(std::lround(spec.centipoints * 96.0 / 7200.0)));
-    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+    QFont font(QString::fromUtf8(wanted.face));
+    font.setPixelSize(static_cast<int>(std::lround(wanted.centipoints * 96.0 / 7200.0)));
+    font.setWeight(static_cast<QFont::Weight>(wanted.weight));
     return font;
 }
 

@@ -20,8 +20,8 @@ struct FontSpec
 /// QApplication exists.
 void installFontSubstitutes();
 
-/// The font for spec, sized in pixels (96 dots per inch) so that the captions fit
+/// The font asked for, sized in pixels (96 dots per inch) so that the captions fit
 /// their buttons whatever the screen's scaling says.
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& wanted);
 
 } // namespace ui
