@@ -8,18 +8,20 @@ namespace sim {
 std::string_view controlName(ControlId id)
 {
     static constexpr std::array<std::string_view, kControlCount> kNames{
-        "Inching", "UpDown", "Balance", "Calculagraph", "DownSet", "FloatSet",
-        "UpSet", "WorkPre", "Spray", "Exit", "StartDrop", "TimeView",
-        "Frame1", "StopWatch", "Label2", "Image2", "Image1",
+        "Inching", "UpDown",    "Balance",  "Calculagraph", "DownSet",   "FloatSet", "UpSet",  "WorkPre", "Spray",
+        "Exit",    "StartDrop", "TimeView", "Frame1",       "StopWatch", "Label2",   "Image2", "Image1",
     };
     return kNames.at(static_cast<std::size_t>(id));
 }
 
 ScrollBar::ScrollBar(std::int16_t min, std::int16_t max, std::int16_t smallChange, std::int16_t largeChange,
                      std::int16_t value)
-    : Min(min), Max(max), SmallChange(smallChange), LargeChange(largeChange), m_value(clamp(value))
-{
-}
+    : Min(min)
+    , Max(max)
+    , SmallChange(smallChange)
+    , LargeChange(largeChange)
+    , m_value(clamp(value))
+{}
 
 std::int16_t ScrollBar::clamp(int v) const
 {

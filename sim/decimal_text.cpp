@@ -85,8 +85,8 @@ double parseDecimal(std::string_view text, std::string_view separator)
         }
     }
     double value = 0.0;
-    const auto result = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(normalized.data(), normalized.data() + normalized.size(), value, std::chars_format::general);
     return result.ec == std::errc{} ? value : 0.0;
 }
 

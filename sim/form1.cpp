@@ -7,8 +7,7 @@ namespace sim {
 Form1::Form1(RandomSource& random, std::string decimalSeparator)
     : Window(std::move(decimalSeparator))
     , m_random(random)
-{
-}
+{}
 
 void Form1::onLoad()
 {

@@ -19,8 +19,7 @@ float FixedSequenceRandom::next()
 
 ScriptedRandom::ScriptedRandom(std::vector<float> draws)
     : m_draws(std::move(draws))
-{
-}
+{}
 
 void ScriptedRandom::append(float draw)
 {

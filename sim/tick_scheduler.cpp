@@ -4,8 +4,7 @@ namespace sim {
 
 TickScheduler::TickScheduler(std::size_t timerCount)
     : m_entries(timerCount)
-{
-}
+{}
 
 void TickScheduler::switchOn(std::size_t timer, Time now, Time interval)
 {

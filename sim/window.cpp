@@ -10,8 +10,7 @@ namespace sim {
 
 Window::Window(std::string decimalSeparator)
     : m_separator(std::move(decimalSeparator))
-{
-}
+{}
 
 void Window::load()
 {

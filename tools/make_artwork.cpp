@@ -52,7 +52,9 @@ constexpr QRgb kTeal = 0xff008080;
 class Rng
 {
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    explicit Rng(std::uint64_t seed)
+        : state_(seed)
+    {}
 
     std::uint64_t next()
     {
@@ -71,10 +73,9 @@ private:
 
 QColor mix(const QColor& a, const QColor& b, double t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QColor withAlpha(QColor c, int alpha)
@@ -117,9 +118,7 @@ void boxBlurPass(QImage& image, int radius, bool alongRows)
     std::vector<std::uint32_t> line(std::size_t(length), 0);
 
     for (int i = 0; i < lines; ++i) {
-        auto at = [&](int k) -> std::uint32_t& {
-            return alongRows ? bits[i * stride + k] : bits[k * stride + i];
-        };
+        auto at = [&](int k) -> std::uint32_t& { return alongRows ? bits[i * stride + k] : bits[k * stride + i]; };
         for (int k = 0; k < length; ++k)
             line[std::size_t(k)] = at(k);
         std::array<int, 4> sum{0, 0, 0, 0};
@@ -203,7 +202,7 @@ QLinearGradient lyingCylinder(double top, double bottom, const QColor& base, dou
 // face over a cylindrical side band.
 struct Disc
 {
-    QPointF centre;  // centre of the top face
+    QPointF centre; // centre of the top face
     double rx;
     double ry;
     double thickness;
@@ -228,8 +227,7 @@ void drawDisc(QPainter& p, const Disc& d, const QColor& side, const QColor& face
     lowerEdge.arcTo(QRectF(d.centre.x() - d.rx, d.centre.y() + d.thickness - d.ry, 2 * d.rx, 2 * d.ry), 180, 180);
     p.strokePath(lowerEdge, QPen(withAlpha(Qt::black, 120), 1.2));
 
-    QLinearGradient faceShade(d.centre.x() - d.rx, d.centre.y() - d.ry, d.centre.x() + d.rx * 0.6,
-                              d.centre.y() + d.ry);
+    QLinearGradient faceShade(d.centre.x() - d.rx, d.centre.y() - d.ry, d.centre.x() + d.rx * 0.6, d.centre.y() + d.ry);
     faceShade.setColorAt(0.0, mix(face, Qt::white, 0.35));
     faceShade.setColorAt(0.5, face);
     faceShade.setColorAt(1.0, face.darker(125));
@@ -302,7 +300,7 @@ void drawKnurlRing(QPainter& p, QPointF c, double inner, double outer, int ridge
 {
     for (int i = 0; i < ridges; ++i) {
         const double a = 2 * M_PI * i / ridges;
-        const double lit = std::cos(a - 5.0 * M_PI / 4.0);  // light from the upper left
+        const double lit = std::cos(a - 5.0 * M_PI / 4.0); // light from the upper left
         const int level = clampByte(baseLevel + int(gain * std::max(0.0, lit)) + (i % 2 ? 14 : -6));
         p.setPen(QPen(QColor(level, level, level + 2), 1.5, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(c + QPointF(std::cos(a) * inner, std::sin(a) * inner),
@@ -322,7 +320,7 @@ void drawCurvedArrow(QPainter& p, QPointF c, double r)
     // Head at the clockwise end, along the tangent.
     const double a = qDegreesToRadians(40.0);
     const QPointF tip(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
-    const QPointF tangent(std::sin(a), std::cos(a));  // clockwise direction in screen space
+    const QPointF tangent(std::sin(a), std::cos(a)); // clockwise direction in screen space
     const QPointF normal(-tangent.y(), tangent.x());
     QPolygonF head;
     head << tip + tangent * 9.0 << tip + normal * 5.5 << tip - normal * 5.5;
@@ -368,7 +366,8 @@ void drawBigKnob(QPainter& p, QPointF c)
     p.drawEllipse(c, face, face);
 
     // Glossy reflection of a window on the upper left of the face.
-    QPainterPath crescent = ellipsePath(c, face - 3, face - 3).subtracted(ellipsePath(c + QPointF(6, 7), face - 2, face - 2));
+    QPainterPath crescent =
+        ellipsePath(c, face - 3, face - 3).subtracted(ellipsePath(c + QPointF(6, 7), face - 2, face - 2));
     QLinearGradient sheen(c + QPointF(-face, -face), c);
     sheen.setColorAt(0.0, withAlpha(Qt::white, 150));
     sheen.setColorAt(1.0, withAlpha(Qt::white, 0));
@@ -593,8 +592,10 @@ void drawPlugAndCable(QPainter& p, QPointF c, QPainterPath* cableOut)
     const QPainterPath body = stroker.createStroke(cable);
     softShadow(p, body, QPointF(6, 6), 5, 170);
     p.strokePath(cable, QPen(QColor(14, 14, 15), 13, Qt::SolidLine, Qt::FlatCap));
-    p.strokePath(cable.translated(-2.4, -0.6), QPen(withAlpha(QColor(150, 150, 155), 70), 3, Qt::SolidLine, Qt::FlatCap));
-    p.strokePath(cable.translated(-1.6, -0.4), QPen(withAlpha(QColor(220, 220, 225), 60), 1.2, Qt::SolidLine, Qt::FlatCap));
+    p.strokePath(cable.translated(-2.4, -0.6),
+                 QPen(withAlpha(QColor(150, 150, 155), 70), 3, Qt::SolidLine, Qt::FlatCap));
+    p.strokePath(cable.translated(-1.6, -0.4),
+                 QPen(withAlpha(QColor(220, 220, 225), 60), 1.2, Qt::SolidLine, Qt::FlatCap));
 
     // Plug: a knurled coupling ring and a rubber boot.
     softShadow(p, ellipsePath(c, 20, 20), QPointF(4, 6), 4, 170);
@@ -639,15 +640,17 @@ void texturePanel(QImage& image, const QImage& areaMask, Rng& rng)
             const double fx = double(x) / cell;
             const int gx = int(fx);
             const double tx = fx - gx;
-            const double coarse = (grid[std::size_t(gy * gw + gx)] * (1 - tx) + grid[std::size_t(gy * gw + gx + 1)] * tx) * (1 - ty)
-                                  + (grid[std::size_t((gy + 1) * gw + gx)] * (1 - tx) + grid[std::size_t((gy + 1) * gw + gx + 1)] * tx) * ty;
+            const double coarse =
+                (grid[std::size_t(gy * gw + gx)] * (1 - tx) + grid[std::size_t(gy * gw + gx + 1)] * tx) * (1 - ty)
+                + (grid[std::size_t((gy + 1) * gw + gx)] * (1 - tx) + grid[std::size_t((gy + 1) * gw + gx + 1)] * tx)
+                      * ty;
             const double fine = rng.signedUnit();
             if (maskLine[x] == 0)
                 continue;
             const int delta = int(std::lround((coarse * 2.6 + fine * 3.2) * maskLine[x] / 255.0));
             const QRgb px = line[x];
-            line[x] = qRgba(clampByte(qRed(px) + delta), clampByte(qGreen(px) + delta),
-                            clampByte(qBlue(px) + delta), qAlpha(px));
+            line[x] = qRgba(clampByte(qRed(px) + delta), clampByte(qGreen(px) + delta), clampByte(qBlue(px) + delta),
+                            qAlpha(px));
         }
     }
 }
@@ -663,8 +666,8 @@ void addGrain(QImage& image, Rng& rng)
             const double amplitude = 1.6 + 1.4 * (1.0 - luma / 255.0);
             const int d = int(std::lround(rng.signedUnit() * amplitude));
             const int dc = int(std::lround(rng.signedUnit() * 0.8));
-            line[x] = qRgba(clampByte(qRed(px) + d + dc), clampByte(qGreen(px) + d),
-                            clampByte(qBlue(px) + d - dc), qAlpha(px));
+            line[x] = qRgba(clampByte(qRed(px) + d + dc), clampByte(qGreen(px) + d), clampByte(qBlue(px) + d - dc),
+                            qAlpha(px));
         }
     }
 }
@@ -689,7 +692,7 @@ struct ChamberGeometry
     Disc inletCap{{812, 25}, 27, 4.5, 30};
     double glassRx = 142;
     double glassTop = 80;
-    double glassBottom = 346;  // centre of the lower rim ellipse
+    double glassBottom = 346; // centre of the lower rim ellipse
     double glassRy = 13.5;
 
     QPainterPath glass() const
@@ -701,8 +704,11 @@ struct ChamberGeometry
 
     QPainterPath outline() const
     {
-        return base.outline().united(lowerPlate.outline()).united(glass()).united(topPlate.outline()).united(
-            inletCap.outline());
+        return base.outline()
+            .united(lowerPlate.outline())
+            .united(glass())
+            .united(topPlate.outline())
+            .united(inletCap.outline());
     }
 };
 
@@ -730,9 +736,7 @@ void seeThroughGlass(QImage& image, const ChamberGeometry& g)
             const QRgb b = src[x1];
             const double edge = std::pow(std::abs(u), 10);
             const double dim = 0.90 - 0.40 * edge;
-            auto channel = [&](int ca, int cb, double tint) {
-                return (ca * (1 - t) + cb * t) * dim * tint;
-            };
+            auto channel = [&](int ca, int cb, double tint) { return (ca * (1 - t) + cb * t) * dim * tint; };
             const double r = channel(qRed(a), qRed(b), 0.95);
             const double gg = channel(qGreen(a), qGreen(b), 1.0);
             const double bb = channel(qBlue(a), qBlue(b), 0.98);
@@ -786,7 +790,8 @@ void drawChamber(QPainter& p, QImage& image, const ChamberGeometry& g)
         drawInsulatorPost(p, cx + dx, lower.centre.y() + lower.thickness, g.lowerPlate.centre.y() + 4, 10);
     }
     // Oil inlet tube down the middle.
-    p.fillRect(QRectF(cx - 3, 90, 6, upper.centre.y() - 88), uprightCylinder(cx - 3, cx + 3, QColor(180, 182, 184), 0.9));
+    p.fillRect(QRectF(cx - 3, 90, 6, upper.centre.y() - 88),
+               uprightCylinder(cx - 3, cx + 3, QColor(180, 182, 184), 0.9));
     const QColor brass(196, 160, 92);
     drawDisc(p, lower, brass.darker(110), brass, 0.55);
     drawDisc(p, upper, brass.darker(110), brass, 0.55);
@@ -804,8 +809,7 @@ void drawChamber(QPainter& p, QImage& image, const ChamberGeometry& g)
     beamPath.closeSubpath();
     // Haze in the beam: brightest near the lamp, fading across the gap.
     for (int i = 0; i < 4; ++i) {
-        QPainterPath part = beamPath.intersected(
-            roundedRectPath(QRectF(bulb.x(), 140, 60.0 * (i + 1), 160), 0));
+        QPainterPath part = beamPath.intersected(roundedRectPath(QRectF(bulb.x(), 140, 60.0 * (i + 1), 160), 0));
         softShadow(p, part, QPointF(0, 0), 5, 40, QColor(255, 246, 215));
     }
     p.setPen(Qt::NoPen);
@@ -873,7 +877,8 @@ void drawChamber(QPainter& p, QImage& image, const ChamberGeometry& g)
     // Four cap screws on the lid.
     for (double a : {200.0, 250.0, 290.0, 340.0}) {
         const double rad = qDegreesToRadians(a);
-        const QPointF at(cx + 0.8 * g.topPlate.rx * std::cos(rad), g.topPlate.centre.y() - 0.8 * g.topPlate.ry * std::sin(rad));
+        const QPointF at(cx + 0.8 * g.topPlate.rx * std::cos(rad),
+                         g.topPlate.centre.y() - 0.8 * g.topPlate.ry * std::sin(rad));
         QRadialGradient head(at + QPointF(-1.2, -1), 4.5);
         head.setColorAt(0.0, QColor(250, 250, 248));
         head.setColorAt(1.0, QColor(90, 92, 90));
@@ -924,8 +929,10 @@ void drawMicroscope(QPainter& p, std::vector<QPainterPath>& silhouette)
     const QRectF mount(mx - 30, 726, 60, 18);
     const QRectF camera(722, 742, 158, 130);
 
-    QPainterPath column = roundedRectPath(upperTube, 2).united(roundedRectPath(block, 6))
-                              .united(roundedRectPath(lowerTube, 2)).united(roundedRectPath(mount, 2));
+    QPainterPath column = roundedRectPath(upperTube, 2)
+                              .united(roundedRectPath(block, 6))
+                              .united(roundedRectPath(lowerTube, 2))
+                              .united(roundedRectPath(mount, 2));
     softShadow(p, column, QPointF(9, 10), 7, 170);
     softShadow(p, roundedRectPath(camera, 9), QPointF(10, 10), 9, 190);
 
@@ -1023,8 +1030,9 @@ void drawNamePlate(QPainter& p)
     p.drawRoundedRect(plate, 4, 4);
     Rng brush(0x0b5e55ed);
     for (double y = plate.top() + 2; y < plate.bottom() - 2; y += 1.0)
-        p.fillRect(QRectF(plate.left() + 2, y, plate.width() - 4, 1.0),
-                   withAlpha(brush.signedUnit() > 0 ? Qt::white : Qt::black, int(8 + 8 * std::abs(brush.signedUnit()))));
+        p.fillRect(
+            QRectF(plate.left() + 2, y, plate.width() - 4, 1.0),
+            withAlpha(brush.signedUnit() > 0 ? Qt::white : Qt::black, int(8 + 8 * std::abs(brush.signedUnit()))));
     for (double y : {175.0, 205.0}) {
         const double half = y < 190 ? 110 : 80;
         p.fillRect(QRectF(plate.center().x() - half, y, 2 * half, 3), QColor(90, 92, 90));
@@ -1079,8 +1087,8 @@ void photographicFinish(QImage& image, Rng& rng)
                 return 0.55 * ch(mid[x]) + 0.45 * sum / 16.0;
             };
             const double dx = (x - 420.0) / w, dy = (y - 380.0) / h;
-            const double light = (1.05 - 0.10 * (double(x) / w * 0.55 + double(y) / h * 0.45))
-                                 * (1.0 - 0.16 * (dx * dx + dy * dy));
+            const double light =
+                (1.05 - 0.10 * (double(x) / w * 0.55 + double(y) / h * 0.45)) * (1.0 - 0.16 * (dx * dx + dy * dy));
             line[x] = qRgb(clampByte(int(std::lround(soft(qRed) * light * 1.01))),
                            clampByte(int(std::lround(soft(qGreen) * light))),
                            clampByte(int(std::lround(soft(qBlue) * light * 0.985))));
@@ -1140,7 +1148,8 @@ QImage drawPanel()
     crown.setColorAt(0.6, QColor(255, 255, 255, 14));
     crown.setColorAt(1.0, QColor(255, 255, 255, 6));
     for (int i = 0; i < 3; ++i)
-        p.strokePath(roundedRectPath(caseRect.adjusted(6 + i, 6 + i, -6 - i, -6 - i), 46 - i), QPen(QBrush(crown), 1.0));
+        p.strokePath(roundedRectPath(caseRect.adjusted(6 + i, 6 + i, -6 - i, -6 - i), 46 - i),
+                     QPen(QBrush(crown), 1.0));
     p.strokePath(roundedRectPath(caseRect.adjusted(14, 14, -14, -14), 39), QPen(QColor(0, 0, 0, 120), 1.5));
     p.fillPath(groove, QColor(6, 6, 6));
 
@@ -1270,8 +1279,8 @@ QImage drawBezel()
     // The opening, inclusive pixel bounds. The window's field of view is laid
     // over it, so these numbers are what matters most in this picture.
     const int openLeft = 20, openTop = 22, openRight = 223, openBottom = 187;
-    const int inner = 4;  // width of the bevel leading down into the opening
-    const int outer = 3;  // width of the rounded outer edge
+    const int inner = 4; // width of the bevel leading down into the opening
+    const int outer = 3; // width of the rounded outer edge
     Rng rng(0xbe2e15ULL);
 
     const QColor faceTop(233, 224, 200);
@@ -1290,8 +1299,8 @@ QImage drawBezel()
         for (int x = 0; x < kBezelWidth; ++x) {
             QColor c;
             const bool inOpening = x >= openLeft && x <= openRight && y >= openTop && y <= openBottom;
-            const bool inInnerBevel = x >= openLeft - inner && x <= openRight + inner && y >= openTop - inner
-                                      && y <= openBottom + inner;
+            const bool inInnerBevel =
+                x >= openLeft - inner && x <= openRight + inner && y >= openTop - inner && y <= openBottom + inner;
             const int dl = x, dr = kBezelWidth - 1 - x, dt = y, db = kBezelHeight - 1 - y;
             if (inOpening) {
                 line[x] = qRgb(255, 255, 255);
@@ -1409,8 +1418,9 @@ QImage drawIcon(int size)
             else if (!small && row == barRows)
                 put(x, y, frame);
             else
-                put(x, y, (x == left + 1 || y == top + barRows + (small ? 1 : 2)) ? QColor(222, 226, 232)
-                                                                                  : QColor(255, 255, 255));
+                put(x, y,
+                    (x == left + 1 || y == top + barRows + (small ? 1 : 2)) ? QColor(222, 226, 232)
+                                                                            : QColor(255, 255, 255));
         }
 
     // Close box at the right end of the title bar.
@@ -1428,7 +1438,9 @@ QImage drawIcon(int size)
             for (int x = 0; x < 6; ++x) {
                 const bool cross = (x == y || x == 5 - y) && x > 0 && x < 5;
                 put(bx0 + x, by0 + y,
-                    cross ? QColor(255, 255, 255) : (y == 0 || x == 0) ? QColor(244, 150, 134) : QColor(214, 60, 44));
+                    cross                ? QColor(255, 255, 255)
+                    : (y == 0 || x == 0) ? QColor(244, 150, 134)
+                                         : QColor(214, 60, 44));
             }
         for (int x = left + 3; x <= left + 12; ++x) {
             put(x, top + 3, QColor(225, 238, 255));
@@ -1444,8 +1456,14 @@ QByteArray icoFile(const std::vector<QImage>& images)
 {
     QByteArray out;
     auto u8 = [&](int v) { out.append(char(v & 0xff)); };
-    auto u16 = [&](int v) { u8(v); u8(v >> 8); };
-    auto u32 = [&](std::uint32_t v) { u16(int(v & 0xffff)); u16(int(v >> 16)); };
+    auto u16 = [&](int v) {
+        u8(v);
+        u8(v >> 8);
+    };
+    auto u32 = [&](std::uint32_t v) {
+        u16(int(v & 0xffff));
+        u16(int(v >> 16));
+    };
 
     std::vector<QByteArray> entries;
     for (const QImage& source : images) {
@@ -1454,11 +1472,17 @@ QByteArray icoFile(const std::vector<QImage>& images)
         const int maskStride = ((w + 31) / 32) * 4;
         QByteArray dib;
         auto d8 = [&](int v) { dib.append(char(v & 0xff)); };
-        auto d16 = [&](int v) { d8(v); d8(v >> 8); };
-        auto d32 = [&](std::uint32_t v) { d16(int(v & 0xffff)); d16(int(v >> 16)); };
+        auto d16 = [&](int v) {
+            d8(v);
+            d8(v >> 8);
+        };
+        auto d32 = [&](std::uint32_t v) {
+            d16(int(v & 0xffff));
+            d16(int(v >> 16));
+        };
         d32(40);
         d32(std::uint32_t(w));
-        d32(std::uint32_t(2 * h));  // colour rows plus mask rows
+        d32(std::uint32_t(2 * h)); // colour rows plus mask rows
         d16(1);
         d16(32);
         d32(0);
@@ -1532,7 +1556,7 @@ bool writeImage(const QString& path, const QImage& image, const char* format, in
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -101,8 +101,8 @@ void Form1Window::buildControls()
         if (row.kind == ControlKind::Image) {
             const QPixmap picture(QString::fromUtf8(row.picture));
             if (!picture.isNull())
-                m_pictures[static_cast<std::size_t>(row.id)] = picture.scaled(
-                    pixelsOf(row.rect).size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_pictures[static_cast<std::size_t>(row.id)] =
+                    picture.scaled(pixelsOf(row.rect).size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
     }
     // Windowed controls stand above every lightweight one; among the lightweight,
@@ -122,13 +122,13 @@ QWidget* Form1Window::buildControl(const ControlLayout& row)
     QWidget* widget = nullptr;
     switch (row.kind) {
     case ControlKind::Timer:
-    case ControlKind::Image:
-        return nullptr;
+    case ControlKind::Image: return nullptr;
     case ControlKind::CommandButton: {
         auto* button = new QPushButton(this);
         // Outside a dialog only an auto-default button answers Enter itself.
         button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, this, [this, id = row.id] { deliver([this, id] { m_model.click(id); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, id = row.id] { deliver([this, id] { m_model.click(id); }); });
         widget = button;
         break;
     }
@@ -149,9 +149,7 @@ QWidget* Form1Window::buildControl(const ControlLayout& row)
         widget = slider;
         break;
     }
-    case ControlKind::Frame:
-        widget = new FieldView(colourOf(*row.backColour), this);
-        break;
+    case ControlKind::Frame: widget = new FieldView(colourOf(*row.backColour), this); break;
     case ControlKind::Label: {
         auto* label = new QLabel(this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -277,13 +275,10 @@ void Form1Window::showModel()
             slider->setEnabled(s.Balance.Enabled);
             break;
         }
-        case ControlKind::Label:
-            static_cast<QLabel*>(w)->setText(qtext(s.Label2.Caption));
-            break;
+        case ControlKind::Label: static_cast<QLabel*>(w)->setText(qtext(s.Label2.Caption)); break;
         case ControlKind::Frame:
         case ControlKind::Timer:
-        case ControlKind::Image:
-            break;
+        case ControlKind::Image: break;
         }
     }
 }

@@ -17,7 +17,7 @@ enum class ControlKind { Timer, CommandButton, TextBox, VerticalScrollBar, Frame
 constexpr bool isWindowed(ControlKind k)
 {
     return k == ControlKind::CommandButton || k == ControlKind::TextBox || k == ControlKind::VerticalScrollBar
-        || k == ControlKind::Frame;
+           || k == ControlKind::Frame;
 }
 
 enum class ButtonStyle { Standard, Graphical };
@@ -27,11 +27,11 @@ struct ControlLayout
 {
     sim::ControlId id{};
     ControlKind kind{};
-    sim::TwipRect rect{};        // in the window's client area; empty for timers
-    int tabIndex = -1;           // -1: no tab position
+    sim::TwipRect rect{}; // in the window's client area; empty for timers
+    int tabIndex = -1;    // -1: no tab position
     std::optional<FontSpec> font{};
     std::optional<SystemColour> backColour{};
-    bool isDefault = false;      // the button Enter presses when no button has the focus
+    bool isDefault = false; // the button Enter presses when no button has the focus
     ButtonStyle style = ButtonStyle::Standard;
     const char* picture = nullptr; // resource path of an image's picture
 };

@@ -81,9 +81,7 @@ void VoltageSlider::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        QScrollBar::keyPressEvent(event);
-        return;
+    case Qt::Key_PageDown: QScrollBar::keyPressEvent(event); return;
     default:
         // Home, End and the side arrows step nothing here; Enter goes on to the window.
         event->ignore();

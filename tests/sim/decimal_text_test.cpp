@@ -109,9 +109,22 @@ TEST(DecimalTextParse, ReadsLeadingNumber)
 TEST(DecimalTextRoundTrip, TextSurvivesReadAndWrite)
 {
     const std::vector<std::string> texts = {
-        "0", "1", "-1", "0.05", "0.15", "1.05", "60", "339", "-339", "3239",
-        "0.0000001", "123456.789012345", "999999999999999", "100000000000000000000",
-        "0.333333333333333", "-0.05",
+        "0",
+        "1",
+        "-1",
+        "0.05",
+        "0.15",
+        "1.05",
+        "60",
+        "339",
+        "-339",
+        "3239",
+        "0.0000001",
+        "123456.789012345",
+        "999999999999999",
+        "100000000000000000000",
+        "0.333333333333333",
+        "-0.05",
     };
     for (const char* separator : {".", ","}) {
         for (std::string text : texts) {
@@ -129,8 +142,8 @@ TEST(DecimalTextRoundTrip, TextSurvivesReadAndWrite)
 // decimal it should have been rather than the binary sum.
 TEST(DecimalTextRoundTrip, ValuesReadBackExactly)
 {
-    for (double whole : {0.0, 1.0, -1.0, 60.0, 339.0, -339.0, 3239.0, 500000.0, 999999999999999.0,
-                         -999999999999999.0, 1e20}) {
+    for (double whole :
+         {0.0, 1.0, -1.0, 60.0, 339.0, -339.0, 3239.0, 500000.0, 999999999999999.0, -999999999999999.0, 1e20}) {
         SCOPED_TRACE(whole);
         EXPECT_EQ(parseDecimal(formatDecimal(whole)), whole);
         EXPECT_EQ(parseDecimal(formatDecimal(whole, ","), ","), whole);
@@ -142,13 +155,8 @@ TEST(DecimalTextRoundTrip, ValuesReadBackExactly)
         double decimal;
     };
     const SumCase sums[] = {
-        {0.1 + 0.05, 0.15},
-        {0.1 + 0.2, 0.3},
-        {1.0 + 0.05, 1.05},
-        {1.1 + 2.2, 3.3},
-        {59.95 + 0.05, 60.0},
-        {0.3 - 0.1, 0.2},
-        {-0.1 - 0.05, -0.15},
+        {0.1 + 0.05, 0.15},   {0.1 + 0.2, 0.3}, {1.0 + 0.05, 1.05},   {1.1 + 2.2, 3.3},
+        {59.95 + 0.05, 60.0}, {0.3 - 0.1, 0.2}, {-0.1 - 0.05, -0.15},
     };
     for (const auto& c : sums) {
         SCOPED_TRACE(c.decimal);
@@ -167,8 +175,7 @@ TEST(DecimalTextStopwatch, TenMillionTicksReadExactly)
         const char* text;
     };
     const Reading readings[] = {
-        {1, "0.05"}, {2, "0.1"}, {3, "0.15"}, {20, "1"}, {21, "1.05"}, {1200, "60"},
-        {10'000'000, "500000"},
+        {1, "0.05"}, {2, "0.1"}, {3, "0.15"}, {20, "1"}, {21, "1.05"}, {1200, "60"}, {10'000'000, "500000"},
     };
     std::string text = "0";
     long step = 0;
@@ -198,8 +205,7 @@ TEST(DecimalTextTruncate, CutsTowardZero)
         double in;
         double out;
     } cases[] = {
-        {2.9, 2.0}, {-2.9, -2.0}, {339.99999, 339.0}, {3.0, 3.0}, {-3.0, -3.0},
-        {0.5, 0.0}, {-0.5, 0.0},
+        {2.9, 2.0}, {-2.9, -2.0}, {339.99999, 339.0}, {3.0, 3.0}, {-3.0, -3.0}, {0.5, 0.0}, {-0.5, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -216,11 +222,8 @@ TEST(DecimalTextFlag, TogglesAndReads)
         const char* toggled;
         bool on;
     } cases[] = {
-        {"0", "-1", false},
-        {"-1", "0", true},
-        {"1", "-2", true},
-        {"5", "-6", true},
-        {"", "-1", false}, // an empty tag is off
+        {"0", "-1", false}, {"-1", "0", true}, {"1", "-2", true},
+        {"5", "-6", true},  {"", "-1", false}, // an empty tag is off
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("flag '") + c.flag + "'");

@@ -74,11 +74,8 @@ TEST(FixedSequenceRandom, TopDrawTruncatesBelowTheSpan)
         double atTop;
     };
     const Case cases[] = {
-        {180.0, 160.0, 339.0},
-        {1080.0, 3240.0 - 1080.0, 3239.0},
-        {6.0, 12.0, 17.0},
-        {40.0, 40.0, 79.0},
-        {720.0, 2520.0, 3239.0},
+        {180.0, 160.0, 339.0}, {1080.0, 3240.0 - 1080.0, 3239.0}, {6.0, 12.0, 17.0},
+        {40.0, 40.0, 79.0},    {720.0, 2520.0, 3239.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offset);

@@ -11,8 +11,8 @@
 namespace {
 
 using namespace std::chrono_literals;
-using sim::Time;
 using sim::TickScheduler;
+using sim::Time;
 
 struct Tick
 {
@@ -135,7 +135,7 @@ TEST(TickScheduler, TwoTimersInTimeOrder)
             scheduler.switchOn(1, 0ms, 50ms);
             scheduler.switchOn(0, 0ms, 20ms);
         }
-        const std::vector<Tick> expected = {{0, 20ms}, {0, 40ms}, {1, 50ms}, {0, 60ms},
+        const std::vector<Tick> expected = {{0, 20ms}, {0, 40ms},  {1, 50ms}, {0, 60ms},
                                             {0, 80ms}, {0, 100ms}, {1, 100ms}};
         EXPECT_EQ(drain(scheduler, 100ms), expected);
         EXPECT_EQ(scheduler.nextDue(), Time(120ms));
@@ -144,8 +144,7 @@ TEST(TickScheduler, TwoTimersInTimeOrder)
     TickScheduler scheduler(2);
     scheduler.switchOn(0, 0ms, 50ms);
     scheduler.switchOn(1, 0ms, 20ms);
-    const std::vector<Tick> expected = {{1, 20ms}, {1, 40ms}, {0, 50ms}, {1, 60ms},
-                                        {1, 80ms}, {0, 100ms}, {1, 100ms}};
+    const std::vector<Tick> expected = {{1, 20ms}, {1, 40ms}, {0, 50ms}, {1, 60ms}, {1, 80ms}, {0, 100ms}, {1, 100ms}};
     EXPECT_EQ(drain(scheduler, 100ms), expected);
 }
 

@@ -22,8 +22,8 @@ static void PrintTo(const PixelRect& r, std::ostream* os)
 namespace {
 
 using sim::clippedToPixels;
-using sim::PixelRect;
 using sim::pixelEdge;
+using sim::PixelRect;
 using sim::toPixels;
 using sim::TwipRect;
 using sim::twipsOfPixel;
@@ -34,8 +34,8 @@ constexpr double kFloatMax = static_cast<double>(3.4e38f);
 
 std::string describe(const TwipRect& r)
 {
-    return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.width) +
-           ", " + std::to_string(r.height) + "}";
+    return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.width) + ", "
+           + std::to_string(r.height) + "}";
 }
 
 // A pixel edge converts to twips and back unchanged, at 15 twips a pixel.
@@ -56,8 +56,8 @@ TEST(Twips, PixelEdgeRoundsToNearest)
         double twips;
         int pixel;
     } cases[] = {
-        {0.0, 0},      {7.4, 0},     {7.5, 1},      {14.9, 1},     {22.4, 1},    {22.5, 2},
-        {-7.4, 0},     {-7.5, 0},    {-7.6, -1},    {-22.5, -1},   {-22.6, -2},  {400.0, 27},
+        {0.0, 0},      {7.4, 0},      {7.5, 1},          {14.9, 1},         {22.4, 1},   {22.5, 2},
+        {-7.4, 0},     {-7.5, 0},     {-7.6, -1},        {-22.5, -1},       {-22.6, -2}, {400.0, 27},
         {4735.0, 316}, {3615.0, 241}, {999997.4, 66666}, {999997.5, 66667},
     };
     for (const auto& c : cases) {
@@ -109,20 +109,20 @@ TEST(Twips, ClippedToPixels)
         TwipRect rect;
         std::optional<PixelRect> pixels;
     } cases[] = {
-        {{375, 300, 150, 150}, PixelRect{25, 20, 10, 10}},     // inside
-        {{0, 0, 4335, 3255}, PixelRect{0, 0, 289, 217}},       // the clip itself
-        {{4260, 300, 150, 150}, PixelRect{284, 20, 5, 10}},    // across the right edge
-        {{300, 3180, 150, 150}, PixelRect{20, 212, 10, 5}},    // across the bottom edge
-        {{-75, -75, 150, 150}, PixelRect{0, 0, 5, 5}},         // across the top-left corner
+        {{375, 300, 150, 150}, PixelRect{25, 20, 10, 10}},       // inside
+        {{0, 0, 4335, 3255}, PixelRect{0, 0, 289, 217}},         // the clip itself
+        {{4260, 300, 150, 150}, PixelRect{284, 20, 5, 10}},      // across the right edge
+        {{300, 3180, 150, 150}, PixelRect{20, 212, 10, 5}},      // across the bottom edge
+        {{-75, -75, 150, 150}, PixelRect{0, 0, 5, 5}},           // across the top-left corner
         {{-1000, -1000, 9000, 9000}, PixelRect{0, 0, 289, 217}}, // covers the clip
-        {{300, 3255, 150, 75}, std::nullopt},                  // touches the bottom from below
-        {{300, -75, 150, 75}, std::nullopt},                   // touches the top from above
-        {{4335, 300, 150, 150}, std::nullopt},                 // touches the right from outside
-        {{-150, 300, 150, 150}, std::nullopt},                 // touches the left from outside
-        {{5000, 4000, 150, 150}, std::nullopt},                // far outside
-        {{300, 300, 0, 150}, std::nullopt},                    // no width
-        {{300, 300, 150, 0}, std::nullopt},                    // no height
-        {{300, 300, -150, 150}, std::nullopt},                 // negative width
+        {{300, 3255, 150, 75}, std::nullopt},                    // touches the bottom from below
+        {{300, -75, 150, 75}, std::nullopt},                     // touches the top from above
+        {{4335, 300, 150, 150}, std::nullopt},                   // touches the right from outside
+        {{-150, 300, 150, 150}, std::nullopt},                   // touches the left from outside
+        {{5000, 4000, 150, 150}, std::nullopt},                  // far outside
+        {{300, 300, 0, 150}, std::nullopt},                      // no width
+        {{300, 300, 150, 0}, std::nullopt},                      // no height
+        {{300, 300, -150, 150}, std::nullopt},                   // negative width
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(describe(c.rect));

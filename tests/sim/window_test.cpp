@@ -20,7 +20,7 @@ class ProbeWindow final : public sim::Window
 {
 public:
     std::vector<std::string> log;
-    int assignOnClick = -1;                 // Value a click assigns, if any
+    int assignOnClick = -1; // Value a click assigns, if any
     ControlId timerToStartOnClick = ControlId::Frame1;
     ControlId timerToStopOnTick = ControlId::Frame1;
 
@@ -72,7 +72,8 @@ TEST(WindowDelivery, AssigningTheSliderRunsChangeNestedOnlyOnADifferentValue)
     const Case cases[] = {
         {"same value", 400, lines({"Click Spray", "after assignment, Value 400"})},
         {"different value", 250, lines({"Click Spray", "Change 250", "after assignment, Value 250"})},
-        {"past the top end, clamped to the value it holds", 1000, lines({"Click Spray", "after assignment, Value 400"})},
+        {"past the top end, clamped to the value it holds", 1000,
+         lines({"Click Spray", "after assignment, Value 400"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +112,7 @@ TEST(WindowDelivery, UserMovesOfTheSlider)
     EXPECT_FALSE(w.userChangeBalance(390)); // no change, no handler
     EXPECT_TRUE(w.userChangeBalance(-20));  // stops at the bottom end
     EXPECT_FALSE(w.userChangeBalance(-1));
-    EXPECT_TRUE(w.userChangeBalance(401));  // and at the top
+    EXPECT_TRUE(w.userChangeBalance(401)); // and at the top
     EXPECT_EQ(w.log, lines({"Change 390", "Change 0", "Change 400"}));
 }
 
@@ -188,11 +189,11 @@ TEST(Form1, StoredStartState)
         bool enabled;
         const char* tag;
     };
-    for (const ButtonCase& c : {ButtonCase{ControlId::Spray, "喷油滴", true, ""},
-                                ButtonCase{ControlId::Exit, "退出", true, ""},
-                                ButtonCase{ControlId::Calculagraph, "开始计时", true, "0"},
-                                ButtonCase{ControlId::StartDrop, "置零", false, "0"},
-                                ButtonCase{ControlId::UpDown, "加升降电压", false, "0"}}) {
+    for (const ButtonCase& c :
+         {ButtonCase{ControlId::Spray, "喷油滴", true, ""}, ButtonCase{ControlId::Exit, "退出", true, ""},
+          ButtonCase{ControlId::Calculagraph, "开始计时", true, "0"},
+          ButtonCase{ControlId::StartDrop, "置零", false, "0"},
+          ButtonCase{ControlId::UpDown, "加升降电压", false, "0"}}) {
         SCOPED_TRACE(std::string(sim::controlName(c.id)));
         const sim::CommandButton& b = *s.button(c.id);
         EXPECT_EQ(b.Caption, c.caption);
@@ -221,9 +222,9 @@ TEST(Form1, StoredStartState)
         ControlId id;
         int interval;
     };
-    for (const TimerCase& c : {TimerCase{ControlId::Inching, 50}, TimerCase{ControlId::DownSet, 50},
-                               TimerCase{ControlId::FloatSet, 20}, TimerCase{ControlId::UpSet, 20},
-                               TimerCase{ControlId::StopWatch, 50}}) {
+    for (const TimerCase& c :
+         {TimerCase{ControlId::Inching, 50}, TimerCase{ControlId::DownSet, 50}, TimerCase{ControlId::FloatSet, 20},
+          TimerCase{ControlId::UpSet, 20}, TimerCase{ControlId::StopWatch, 50}}) {
         SCOPED_TRACE(std::string(sim::controlName(c.id)));
         EXPECT_FALSE(s.timer(c.id)->Enabled);
         EXPECT_EQ(s.timer(c.id)->Interval, c.interval);

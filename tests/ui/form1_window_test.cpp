@@ -221,7 +221,8 @@ private slots:
         QCOMPARE(font.weight(), bold ? QFont::Bold : QFont::Normal);
         const QFontMetrics metrics(font);
         for (const QChar c : longestText)
-            QVERIFY2(metrics.inFont(c), qPrintable(QString("no glyph for %1 in %2").arg(c).arg(QFontInfo(font).family())));
+            QVERIFY2(metrics.inFont(c),
+                     qPrintable(QString("no glyph for %1 in %2").arg(c).arg(QFontInfo(font).family())));
     }
 
     // The longest caption each button ever shows fits its width.
@@ -313,7 +314,8 @@ private slots:
         QTest::addColumn<ControlId>("focus");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Enter on Calculagraph") << ControlId::Calculagraph << int(Qt::Key_Return) << "Click Calculagraph";
+        QTest::newRow("Enter on Calculagraph")
+            << ControlId::Calculagraph << int(Qt::Key_Return) << "Click Calculagraph";
         QTest::newRow("keypad Enter on Spray") << ControlId::Spray << int(Qt::Key_Enter) << "Click Spray";
         QTest::newRow("Space on Calculagraph") << ControlId::Calculagraph << int(Qt::Key_Space) << "Click Calculagraph";
         QTest::newRow("Enter on the slider") << ControlId::Balance << int(Qt::Key_Return) << "Click Spray";
@@ -347,8 +349,8 @@ private slots:
     void sliderMoves_data()
     {
         QTest::addColumn<int>("from");
-        QTest::addColumn<int>("part");  // a sub-control to click, or
-        QTest::addColumn<int>("key");   // a key to press
+        QTest::addColumn<int>("part"); // a sub-control to click, or
+        QTest::addColumn<int>("key");  // a key to press
         QTest::addColumn<int>("expected");
         const int noKey = 0;
         const int noPart = int(QStyle::SC_None);
@@ -383,7 +385,8 @@ private slots:
         }
         QCOMPARE(slider()->voltage(), expected);
         QCOMPARE(m_model->state().Balance.Value(), expected);
-        const QStringList changes = expected == from ? QStringList{} : QStringList{"Change " + QString::number(expected)};
+        const QStringList changes =
+            expected == from ? QStringList{} : QStringList{"Change " + QString::number(expected)};
         QCOMPARE(m_model->log, changes);
     }
 
@@ -393,8 +396,8 @@ private slots:
         start(250);
         const QPoint track = partOf(slider(), QStyle::SC_ScrollBarAddPage).center();
         QTest::mouseClick(slider(), Qt::MiddleButton, {}, track);
-        QWheelEvent wheel(track, slider()->mapToGlobal(track), {}, QPoint(0, -120), Qt::NoButton, {},
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(track, slider()->mapToGlobal(track), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(slider(), &wheel);
         QCOMPARE(slider()->voltage(), 250);
         QVERIFY(m_model->log.isEmpty());

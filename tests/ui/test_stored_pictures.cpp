@@ -3,11 +3,11 @@
 // drawn over the bezel's white opening, so these tests pin the file formats
 // the loaders expect and the pixels the layout depends on.
 
-#include <QtEndian>
 #include <QFile>
 #include <QImage>
 #include <QPoint>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -69,9 +69,9 @@ JpegFrame jpegFrame(const QByteArray& b)
             return frame;
         const int marker = uchar(b[at++]);
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
-            continue;  // no payload
+            continue; // no payload
         if (marker == 0xd9 || marker == 0xda || at + 2 > b.size())
-            return frame;  // image ended or scan began without a frame header
+            return frame; // image ended or scan began without a frame header
         const int length = be16(b, at);
         const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (isFrame && at + 8 <= b.size()) {
@@ -90,7 +90,7 @@ JpegFrame jpegFrame(const QByteArray& b)
 
 enum class Looks { Teal, NotTeal, NearWhite, NotWhite, Beige, DarkGrey };
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(Looks)
 
@@ -131,12 +131,12 @@ void TestStoredPictures::panelIsUncompressed24BitBmp()
     QVERIFY(b.size() >= 54);
     QCOMPARE(b.left(2), QByteArray("BM"));
     QCOMPARE(le32(b, 2), quint32(b.size()));
-    QCOMPARE(le32(b, 14), quint32(40));  // BITMAPINFOHEADER
+    QCOMPARE(le32(b, 14), quint32(40)); // BITMAPINFOHEADER
     QCOMPARE(le32s(b, 18), 1020);
     QCOMPARE(qAbs(le32s(b, 22)), 846);
     QCOMPARE(le16(b, 26), quint16(1));
     QCOMPARE(le16(b, 28), quint16(24));
-    QCOMPARE(le32(b, 30), quint32(0));  // BI_RGB
+    QCOMPARE(le32(b, 30), quint32(0)); // BI_RGB
 
     // Rows of 1020 * 3 bytes are already a multiple of four.
     const quint32 pixelsAt = le32(b, 10);
@@ -227,12 +227,8 @@ void TestStoredPictures::bezelPoints()
 
     // JPEG moves every value a little, hence the margins.
     switch (looks) {
-    case Looks::NearWhite:
-        QVERIFY2(r >= 235 && g >= 235 && b >= 235, seen.constData());
-        break;
-    case Looks::NotWhite:
-        QVERIFY2(qMin(r, qMin(g, b)) < 230, seen.constData());
-        break;
+    case Looks::NearWhite: QVERIFY2(r >= 235 && g >= 235 && b >= 235, seen.constData()); break;
+    case Looks::NotWhite: QVERIFY2(qMin(r, qMin(g, b)) < 230, seen.constData()); break;
     case Looks::Beige:
         QVERIFY2(r >= 170 && r <= 250, seen.constData());
         QVERIFY2(r >= g - 3 && g >= b - 3 && r - b >= 20, seen.constData());
@@ -240,8 +236,7 @@ void TestStoredPictures::bezelPoints()
     case Looks::DarkGrey:
         QVERIFY2(qMax(r, qMax(g, b)) < 130 && qMax(r, qMax(g, b)) - qMin(r, qMin(g, b)) < 25, seen.constData());
         break;
-    default:
-        QFAIL("not a bezel expectation");
+    default: QFAIL("not a bezel expectation");
     }
 }
 

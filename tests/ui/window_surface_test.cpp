@@ -110,10 +110,11 @@ private slots:
             QVERIFY2(!nearWhite(m_shot.pixel(field.right() + 1, y)), qPrintable(QString("right, y %1").arg(y)));
         }
         // The beige frame itself, a few pixels out on every side: neither teal nor white.
-        for (const QPoint p : {QPoint(field.center().x(), 8), QPoint(field.center().x(), 258), QPoint(10, field.center().y()),
-                               QPoint(328, field.center().y())}) {
+        for (const QPoint p : {QPoint(field.center().x(), 8), QPoint(field.center().x(), 258),
+                               QPoint(10, field.center().y()), QPoint(328, field.center().y())}) {
             const QRgb c = m_shot.pixel(p);
-            QVERIFY2(c != kTeal && !nearWhite(c) && qRed(c) > qBlue(c) + 15, qPrintable(QString("at %1,%2").arg(p.x()).arg(p.y())));
+            QVERIFY2(c != kTeal && !nearWhite(c) && qRed(c) > qBlue(c) + 15,
+                     qPrintable(QString("at %1,%2").arg(p.x()).arg(p.y())));
         }
     }
 
@@ -175,10 +176,7 @@ private slots:
         }
     }
 
-    void saveSurfacePicture()
-    {
-        QVERIFY(m_shot.save(QStringLiteral(OILDROP_TEST_OUTPUT_DIR "/form1-surface.png")));
-    }
+    void saveSurfacePicture() { QVERIFY(m_shot.save(QStringLiteral(OILDROP_TEST_OUTPUT_DIR "/form1-surface.png"))); }
 };
 
 QTEST_MAIN(TestWindowSurface)
