@@ -3,7 +3,6 @@
 #include "ui/field_view.h"
 #include "ui/voltage_slider.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
