@@ -1450,20 +1450,21 @@ QImage drawIcon(int size)
     return icon;
 }
 
+// Appends v to out as `bytes` little-endian bytes, as the icon format stores numbers.
+void appendLittleEndian(QByteArray& out, std::uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((v >> (8 * i)) & 0xff));
+}
+
 // Windows icon container with one 32-bit DIB per size: every Windows
 // version and the resource compilers read these.
 QByteArray icoFile(const std::vector<QImage>& images)
 {
     QByteArray out;
-    auto u8 = [&](int v) { out.append(char(v & 0xff)); };
-    auto u16 = [&](int v) {
-        u8(v);
-        u8(v >> 8);
-    };
-    auto u32 = [&](std::uint32_t v) {
-        u16(int(v & 0xffff));
-        u16(int(v >> 16));
-    };
+    auto u8 = [&](int v) { appendLittleEndian(out, std::uint32_t(v), 1); };
+    auto u16 = [&](int v) { appendLittleEndian(out, std::uint32_t(v), 2); };
+    auto u32 = [&](std::uint32_t v) { appendLittleEndian(out, v, 4); };
 
     std::vector<QByteArray> entries;
     for (const QImage& source : images) {
@@ -1471,15 +1472,9 @@ QByteArray icoFile(const std::vector<QImage>& images)
         const int w = img.width(), h = img.height();
         const int maskStride = ((w + 31) / 32) * 4;
         QByteArray dib;
-        auto d8 = [&](int v) { dib.append(char(v & 0xff)); };
-        auto d16 = [&](int v) {
-            d8(v);
-            d8(v >> 8);
-        };
-        auto d32 = [&](std::uint32_t v) {
-            d16(int(v & 0xffff));
-            d16(int(v >> 16));
-        };
+        auto d8 = [&](int v) { appendLittleEndian(dib, std::uint32_t(v), 1); };
+        auto d16 = [&](int v) { appendLittleEndian(dib, std::uint32_t(v), 2); };
+        auto d32 = [&](std::uint32_t v) { appendLittleEndian(dib, v, 4); };
         d32(40);
         d32(std::uint32_t(w));
         d32(std::uint32_t(2 * h)); // colour rows plus mask rows
