@@ -166,14 +166,12 @@ private slots:
     // controls over everything.
     void stackingOfTheSurface()
     {
-        QVERIFY(m_window->control(ControlId::Label2)->isVisible());
-        const QWidget* label = m_window->control(ControlId::Label2);
-        for (ControlId windowed : {ControlId::TimeView, ControlId::Calculagraph, ControlId::Frame1, ControlId::Exit}) {
-            const QWidget* w = m_window->control(windowed);
-            const QObjectList& order = m_window->children();
-            QVERIFY2(order.indexOf(const_cast<QWidget*>(w)) > order.indexOf(const_cast<QWidget*>(label)),
+        QWidget* label = m_window->control(ControlId::Label2);
+        QVERIFY(label->isVisible());
+        const QObjectList& order = m_window->children(); // bottom to top
+        for (ControlId windowed : {ControlId::TimeView, ControlId::Calculagraph, ControlId::Frame1, ControlId::Exit})
+            QVERIFY2(order.indexOf(m_window->control(windowed)) > order.indexOf(label),
                      sim::controlName(windowed).data());
-        }
     }
 
     void saveSurfacePicture() { QVERIFY(m_shot.save(QStringLiteral(OILDROP_TEST_OUTPUT_DIR "/form1-surface.png"))); }
