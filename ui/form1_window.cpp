@@ -84,7 +84,6 @@ Form1Window::Form1Window(sim::Window& model, Clock clock, QWidget* parent)
     // Precise: the coarse kind may slip by a quarter of a period, which a 20 ms lift
     // would show as a stutter.
     m_wakeUp.setObjectName(QStringLiteral("wakeUp"));
-    m_wakeUp.setParent(this);
     m_wakeUp.setTimerType(Qt::PreciseTimer);
     m_wakeUp.setSingleShot(true);
     connect(&m_wakeUp, &QTimer::timeout, this, &Form1Window::deliverDueTicks);
@@ -117,7 +116,7 @@ void Form1Window::buildControls()
 
 QWidget* Form1Window::buildControl(const ControlLayout& row)
 {
-    const QString name = QString::fromUtf8(sim::controlName(row.id).data(), sim::controlName(row.id).size());
+    const std::string_view name = sim::controlName(row.id);
     QWidget* widget = nullptr;
     switch (row.kind) {
     case ControlKind::Timer:
@@ -162,7 +161,7 @@ QWidget* Form1Window::buildControl(const ControlLayout& row)
         break;
     }
     }
-    widget->setObjectName(name);
+    widget->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
     widget->setGeometry(pixelsOf(row.rect));
     if (row.font)
         widget->setFont(makeFont(*row.font));

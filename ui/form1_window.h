@@ -70,7 +70,7 @@ private:
     sim::Window& m_model;
     Clock m_clock;
     QElapsedTimer m_elapsed;
-    QTimer m_wakeUp;
+    QTimer m_wakeUp{this};
     std::array<QWidget*, sim::kControlCount> m_controls{};
     std::array<QPixmap, sim::kControlCount> m_pictures; // pre-stretched, for Image rows
     bool m_ended = false;
