@@ -91,6 +91,44 @@ Form1State storedState()
     s.TimeView = {"0", "", false};
     s.StopWatch = {false, 50, ""};
     s.Label2 = {"秒"};
+
+    // The grid is a 360-twip raster. The vertical lines stop 15 twips above the
+    // field's bottom edge; the horizontal ones run 105 twips past its right edge,
+    // where the frame cuts them.
+    constexpr Twips kCell = 360;
+    for (std::size_t k = 0; k < kTierCount; ++k) {
+        const Twips x = kCell * static_cast<Twips>(k + 1);
+        s.tier[k] = {x, 0, x, 3240};
+    }
+    for (std::size_t k = 0; k < kRangeCount; ++k) {
+        const Twips y = kCell * static_cast<Twips>(k + 1);
+        s.range[k] = {0, y, 4440, y};
+    }
+
+    s.theDrop = {2040, 1680, 75, 75, false, "0"};
+
+    // A spray sizes and places every particle before showing it, so these are never seen.
+    constexpr std::array<std::array<Twips, 2>, kFloatCount> kFloatPlaces{{
+        {480, 2640},
+        {120, 2640},
+        {840, 2280},
+        {480, 2280},
+        {120, 2280},
+        {480, 1920},
+        {120, 1920},
+        {840, 2640},
+        {120, 1560},
+        {480, 1200},
+        {120, 1200},
+        {840, 840},
+        {480, 840},
+        {120, 840},
+        {840, 480},
+        {480, 480},
+        {120, 480},
+    }};
+    for (std::size_t i = 0; i < kFloatCount; ++i)
+        s.Float[i] = {kFloatPlaces[i][0], kFloatPlaces[i][1], 135, 135, false, ""};
     return s;
 }
 

@@ -119,6 +119,10 @@ struct Line
 template <typename Control, std::size_t Count>
 using ControlArray = std::array<Control, Count>;
 
+inline constexpr std::size_t kTierCount = 11;  // vertical grid lines
+inline constexpr std::size_t kRangeCount = 8;  // horizontal grid lines
+inline constexpr std::size_t kFloatCount = 17; // mist particles
+
 /// Everything a run knows: the properties of Form1's controls and the one form-level
 /// value, BalancePre. The members are named as the program names its controls.
 struct Form1State
@@ -139,6 +143,12 @@ struct Form1State
     TextBox TimeView;
     Timer StopWatch;
     Label Label2;
+
+    // Frame1's contents, in its own twips: the grid, the droplet and the mist.
+    ControlArray<Line, kTierCount> tier;
+    ControlArray<Line, kRangeCount> range;
+    Shape theDrop;
+    ControlArray<Shape, kFloatCount> Float;
 
     /// The balancing voltage the drift reads; empty until the first spray.
     std::string BalancePre;

@@ -32,6 +32,9 @@ private:
     void onFloatSetTimer();
     void onStopWatchTimer();
 
+    /// One draw of the random source: lower plus the whole part of the span times r.
+    double drawBetween(double lower, double upper);
+
     RandomSource& m_random;
 };
 

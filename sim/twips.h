@@ -11,6 +11,12 @@ using Twips = float;
 /// At 96 dots per inch a screen pixel is 15 twips.
 inline constexpr int kTwipsPerPixel = 15;
 
+/// A place computed in double precision, stored as a property holds it: rounded to
+/// the nearest single-precision value. Past the largest finite one it becomes an
+/// infinity, as the processor's own rounding would, where a plain conversion would be
+/// undefined behaviour.
+Twips storedTwips(double value);
+
 /// A rectangle in twips for arithmetic: double precision holds any single-precision
 /// place exactly and leaves room for sums that single precision would round.
 struct TwipRect

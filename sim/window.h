@@ -44,6 +44,15 @@ public:
     /// When the next tick falls due, if any timer runs.
     std::optional<Time> nextTickDue() const;
 
+    /// Lets a test put the controls in a state that some sequence of events reaches,
+    /// then brings the timers' schedule in line, as after a handler.
+    template <typename Change>
+    void arrange(Change&& change)
+    {
+        change(m_state);
+        followTimers();
+    }
+
     Time now() const { return m_now; }
     bool ended() const { return m_ended; }
     const Form1State& state() const { return m_state; }
