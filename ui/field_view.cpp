@@ -1,23 +1,172 @@
 #include "ui/field_view.h"
 
+#include "sim/twips.h"
+#include "ui/stored_layout.h"
+
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace ui {
+namespace {
 
-FieldView::FieldView(QColor backColour, QWidget* parent)
+constexpr double kPixel = sim::kTwipsPerPixel;
+
+// The frame in its own twips: everything it holds is cut off at these edges.
+sim::TwipRect frameArea()
+{
+    const sim::TwipRect& r = layoutOf(sim::ControlId::Frame1).rect;
+    return {0, 0, r.width, r.height};
+}
+
+// The twip coordinate of the pixel edge nearest to t, by the rounding of
+// sim::pixelEdge but in floating point, so that it can be clipped before anything
+// becomes an integer. Infinities and NaN pass through.
+double snapped(double t)
+{
+    return std::floor(t / kPixel + 0.5) * kPixel;
+}
+
+QRect toQRect(const sim::PixelRect& p)
+{
+    return {p.x, p.y, p.width, p.height};
+}
+
+// A line is one pixel wide and covers the pixels from its first end up to, but not
+// including, its second, as the platform draws lines: so a vertical line that ends
+// at 3240 leaves the frame's last pixel row free. The field's lines all run
+// horizontally or vertically; a slanted one is not drawn.
+QRect linePixels(const sim::Line& line, const sim::TwipRect& frame)
+{
+    const auto span = [](double from, double to) {
+        from = snapped(from);
+        to = snapped(to);
+        return from <= to ? std::pair{from, to} : std::pair{to + kPixel, from + kPixel};
+    };
+    sim::TwipRect band;
+    if (line.X1 == line.X2) {
+        const auto [top, bottom] = span(line.Y1, line.Y2);
+        band = {snapped(line.X1), top, kPixel, bottom - top};
+    } else if (line.Y1 == line.Y2) {
+        const auto [left, right] = span(line.X1, line.X2);
+        band = {left, snapped(line.Y1), right - left, kPixel};
+    } else {
+        return {};
+    }
+    const std::optional<sim::PixelRect> visible = sim::clippedToPixels(band, frame);
+    return visible ? toQRect(*visible) : QRect();
+}
+
+// Twips across, some 67,000 pixels; a larger disc is not drawn. No shape of the field
+// grows past its stored or sprayed size, a few pixels: the bound only keeps the far
+// side of any disc that reaches into the frame within the range of integers and of
+// the painter's rasteriser.
+constexpr double kLargestDisc = 1'000'000;
+
+// A circle is the largest that fits its rectangle, centred in it. Its place snaps to
+// the nearest pixel, but its diameter is rounded on its own, so that a disc keeps its
+// shape while it moves by fractions of a pixel.
+QRect discPixels(const sim::Shape& shape, const sim::TwipRect& frame)
+{
+    if (!shape.Visible)
+        return {};
+    const double width = shape.Width;
+    const double height = shape.Height;
+    const double diameter = width < height ? width : height; // a NaN in either makes the square NaN
+    const double size = snapped(diameter);
+    if (!(size > 0 && size <= kLargestDisc))
+        return {};
+    const sim::TwipRect square{snapped(shape.Left + (width - diameter) / 2),
+                               snapped(shape.Top + (height - diameter) / 2), size, size};
+    // Clipping first tells whether any part shows; only then does the square, now
+    // known to lie within reach of the frame, become integers.
+    if (!sim::clippedToPixels(square, frame))
+        return {};
+    return toQRect(sim::toPixels(square));
+}
+
+bool isLine(FieldArray array)
+{
+    return array == FieldArray::tier || array == FieldArray::range;
+}
+
+QColor colourOf(FieldArray array)
+{
+    switch (array) {
+    case FieldArray::tier:
+    case FieldArray::range: return QColor::fromRgb(kGridColour);
+    case FieldArray::theDrop: return QColor::fromRgb(classicColour(kDropColour));
+    case FieldArray::Float: return QColor::fromRgb(kMistColour);
+    }
+    return {};
+}
+
+} // namespace
+
+FieldView::FieldView(const sim::Form1State& model, QColor backColour, QWidget* parent)
     : QFrame(parent)
+    , m_model(model)
     , m_backColour(backColour)
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
+    // Opaque: a repaint of the field never reaches the photograph behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    for (std::size_t i = 0; i < kFieldStoredOrder.size(); ++i)
+        m_drawn[i] = placeOf(kFieldStoredOrder[i]);
+}
+
+QRect FieldView::placeOf(const FieldChild& child) const
+{
+    static const sim::TwipRect frame = frameArea();
+    switch (child.array) {
+    case FieldArray::tier: return linePixels(m_model.tier.at(child.index), frame);
+    case FieldArray::range: return linePixels(m_model.range.at(child.index), frame);
+    case FieldArray::theDrop: return discPixels(m_model.theDrop, frame);
+    case FieldArray::Float: return discPixels(m_model.Float.at(child.index), frame);
+    }
+    return {};
+}
+
+void FieldView::follow()
+{
+    for (std::size_t i = 0; i < kFieldStoredOrder.size(); ++i) {
+        const QRect now = placeOf(kFieldStoredOrder[i]);
+        if (now == m_drawn[i])
+            continue;
+        // Both places: the old one shows what lay beneath, the new one the child.
+        update(m_drawn[i]);
+        update(now);
+        m_drawn[i] = now;
+    }
 }
 
 void FieldView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // Crisp one-pixel lines and hard-edged discs.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(event->rect(), m_backColour);
+    const QRegion& dirty = event->region();
+    // The lowest first, so each child covers those stored after it.
+    for (std::size_t i = kFieldStoredOrder.size(); i-- > 0;) {
+        const QRect& place = m_drawn[i];
+        if (place.isEmpty() || !dirty.intersects(place))
+            continue;
+        const FieldArray array = kFieldStoredOrder[i].array;
+        if (isLine(array)) {
+            painter.fillRect(place, colourOf(array));
+        } else {
+            // A filled path, not drawEllipse: without antialiasing drawEllipse comes out
+            // a pixel short in height, and a disc of five pixels would be a 5 x 4 blob.
+            QPainterPath disc;
+            disc.addEllipse(QRectF(place));
+            painter.fillPath(disc, colourOf(array));
+        }
+    }
 }
 
 } // namespace ui

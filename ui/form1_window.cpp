@@ -147,7 +147,7 @@ QWidget* Form1Window::buildControl(const ControlLayout& row)
         widget = slider;
         break;
     }
-    case ControlKind::Frame: widget = new FieldView(colourOf(*row.backColour), this); break;
+    case ControlKind::Frame: widget = new FieldView(m_model.state(), colourOf(*row.backColour), this); break;
     case ControlKind::Label: {
         auto* label = new QLabel(this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -274,7 +274,7 @@ void Form1Window::showModel()
             break;
         }
         case ControlKind::Label: static_cast<QLabel*>(w)->setText(qtext(s.Label2.Caption)); break;
-        case ControlKind::Frame:
+        case ControlKind::Frame: static_cast<FieldView*>(w)->follow(); break;
         case ControlKind::Timer:
         case ControlKind::Image: break;
         }

@@ -100,7 +100,8 @@ private slots:
     void bezelFramesTheField()
     {
         const QRect field = rectOf(ControlId::Frame1);
-        QCOMPARE(m_shot.pixel(field.center()), kClassicGrey);
+        // Half a cell off the centre, which a grid line crosses.
+        QCOMPARE(m_shot.pixel(field.center() + QPoint(12, 6)), kClassicGrey);
         for (int x = field.left(); x <= field.right(); ++x) {
             QVERIFY2(!nearWhite(m_shot.pixel(x, field.top() - 1)), qPrintable(QString("top, x %1").arg(x)));
             QVERIFY2(!nearWhite(m_shot.pixel(x, field.bottom() + 1)), qPrintable(QString("bottom, x %1").arg(x)));
