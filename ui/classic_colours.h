@@ -4,9 +4,10 @@
 
 namespace ui {
 
-/// The system colours the layout names. They are taken from the classic desktop
-/// scheme rather than from Qt's palette roles, whose greys differ (Fusion's dark role
-/// is 159 grey), so that the field of view and the square behind the seconds unit
+/// The system colours the layout names, with their values in the classic desktop
+/// scheme. These hold wherever the desktop supplies no colour scheme of its own (see
+/// systemColour()): Qt's fallback palette has other greys (Fusion's dark role is 159
+/// grey), and the field of view and the square behind the seconds unit are meant to
 /// come out the grey the panel was designed around.
 enum class SystemColour { ButtonFace, ButtonShadow, ButtonText, AppWorkspace, WindowBackground, WindowText, GrayText };
 

@@ -2,6 +2,7 @@
 
 #include "sim/twips.h"
 #include "ui/stored_layout.h"
+#include "ui/system_colours.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -98,7 +99,7 @@ QColor colourOf(FieldArray array)
     switch (array) {
     case FieldArray::tier:
     case FieldArray::range: return QColor::fromRgb(kGridColour);
-    case FieldArray::theDrop: return QColor::fromRgb(classicColour(kDropColour));
+    case FieldArray::theDrop: return systemColour(kDropColour);
     case FieldArray::Float: return QColor::fromRgb(kMistColour);
     }
     return {};

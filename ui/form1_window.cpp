@@ -1,7 +1,9 @@
 #include "ui/form1_window.h"
 
 #include "ui/field_view.h"
+#include "ui/system_colours.h"
 #include "ui/voltage_slider.h"
+#include "ui/window_centring.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -37,22 +40,18 @@ QRect pixelsOf(const sim::TwipRect& r)
     return {p.x, p.y, p.width, p.height};
 }
 
-QColor colourOf(SystemColour c)
+// Buttons and text boxes take the system colours, so that a disabled display reads as
+// grey digits on the window background (white in the usual schemes) rather than as
+// Fusion's pale grey on grey.
+QPalette systemPalette(QPalette palette)
 {
-    return QColor::fromRgb(classicColour(c));
-}
-
-// Buttons and text boxes take the classic scheme's colours, so that a disabled
-// display reads as grey digits on white rather than Fusion's pale grey on grey.
-QPalette classicPalette(QPalette palette)
-{
-    palette.setColor(QPalette::Button, colourOf(SystemColour::ButtonFace));
-    palette.setColor(QPalette::ButtonText, colourOf(SystemColour::ButtonText));
-    palette.setColor(QPalette::Base, colourOf(SystemColour::WindowBackground));
-    palette.setColor(QPalette::Text, colourOf(SystemColour::WindowText));
-    palette.setColor(QPalette::Disabled, QPalette::Base, colourOf(SystemColour::WindowBackground));
-    palette.setColor(QPalette::Disabled, QPalette::Text, colourOf(SystemColour::GrayText));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, colourOf(SystemColour::GrayText));
+    palette.setColor(QPalette::Button, systemColour(SystemColour::ButtonFace));
+    palette.setColor(QPalette::ButtonText, systemColour(SystemColour::ButtonText));
+    palette.setColor(QPalette::Base, systemColour(SystemColour::WindowBackground));
+    palette.setColor(QPalette::Text, systemColour(SystemColour::WindowText));
+    palette.setColor(QPalette::Disabled, QPalette::Base, systemColour(SystemColour::WindowBackground));
+    palette.setColor(QPalette::Disabled, QPalette::Text, systemColour(SystemColour::GrayText));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, systemColour(SystemColour::GrayText));
     return palette;
 }
 
@@ -78,7 +77,7 @@ Form1Window::Form1Window(sim::Window& model, Clock clock, QWidget* parent)
     setWindowTitle(qtext(m_model.state().Caption));
     // Sizable, but no layout: resizing moves nothing and only uncovers or hides teal.
     resize(pixelsOf(kClientArea).size());
-    setPalette(classicPalette(palette()));
+    setPalette(systemPalette(palette()));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // Precise: the coarse kind may slip by a quarter of a period, which a 20 ms lift
@@ -144,17 +143,23 @@ QWidget* Form1Window::buildControl(const ControlLayout& row)
         slider->setPageStep(model.LargeChange);
         connect(slider, &VoltageSlider::voltageChosen, this,
                 [this](int v) { deliver([this, v] { m_model.userChangeBalance(v); }); });
+        // A handler may have set Value while the thumb was held; if the drop chose
+        // nothing, the slider shows that value now.
+        connect(slider, &VoltageSlider::released, this, [this] {
+            if (!m_ended)
+                showModel();
+        });
         widget = slider;
         break;
     }
-    case ControlKind::Frame: widget = new FieldView(m_model.state(), colourOf(*row.backColour), this); break;
+    case ControlKind::Frame: widget = new FieldView(m_model.state(), systemColour(*row.backColour), this); break;
     case ControlKind::Label: {
         auto* label = new QLabel(this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(true);
         QPalette p = label->palette();
-        p.setColor(QPalette::Window, colourOf(*row.backColour));
-        p.setColor(QPalette::WindowText, colourOf(SystemColour::ButtonText));
+        p.setColor(QPalette::Window, systemColour(*row.backColour));
+        p.setColor(QPalette::WindowText, systemColour(SystemColour::ButtonText));
         label->setPalette(p);
         label->setFocusPolicy(Qt::NoFocus);
         widget = label;
@@ -208,15 +213,46 @@ void Form1Window::showCentred()
         }
     }
 
-    const QRect available = screen()->availableGeometry();
-    move(available.center() - rect().center());
     setWindowState(Qt::WindowNoState);
+    // Where the frame is known once the window is shown, it is centred at once. Under
+    // X11 the window manager frames the window only after it is mapped; until then the
+    // client area stands centred, and the move that puts it into its frame centres the
+    // whole (see moveEvent). The native window is not made before show(): Qt would then
+    // place the client area, not the frame, at the position given, and the framing
+    // would come without a move.
+    m_awaitingFrame = QDeadlineTimer(kFrameWait);
+    centreOnScreen();
     show();
-    // Only now is the frame's size known; centre the whole window, frame included.
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
-    move(frame.topLeft());
+    centreOnceFramed();
     activateWindow();
+}
+
+QMargins Form1Window::knownFrame() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+void Form1Window::centreOnScreen()
+{
+    const QMargins frame = knownFrame();
+    if (!frame.isNull())
+        m_awaitingFrame = QDeadlineTimer(); // settled, before the move below re-enters moveEvent
+    // A top-level window's position is that of its frame.
+    move(centredFramePosition(screen()->availableGeometry(), size(), frame));
+}
+
+void Form1Window::centreOnceFramed()
+{
+    if (!m_awaitingFrame.hasExpired() && !knownFrame().isNull())
+        centreOnScreen();
+}
+
+void Form1Window::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The window manager's framing comes as a move of the client area into the frame,
+    // before the first paint.
+    centreOnceFramed();
 }
 
 template <typename Event>
@@ -268,9 +304,7 @@ void Form1Window::showModel()
             break;
         }
         case ControlKind::VerticalScrollBar: {
-            auto* slider = static_cast<VoltageSlider*>(w);
-            slider->showVoltage(s.Balance.Value());
-            slider->setEnabled(s.Balance.Enabled);
+            static_cast<VoltageSlider*>(w)->showModel(s.Balance.Value(), s.Balance.Enabled);
             break;
         }
         case ControlKind::Label: static_cast<QLabel*>(w)->setText(qtext(s.Label2.Caption)); break;

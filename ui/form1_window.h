@@ -3,11 +3,13 @@
 #include "sim/window.h"
 #include "ui/stored_layout.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -31,8 +33,8 @@ public:
     /// Start-up after the controls exist: runs the Load handler and shows its result.
     void load();
 
-    /// Shows the window in its normal state, centred on its screen and active, with the
-    /// focus on the first control of the tab order that can take it.
+    /// Shows the window in its normal state, centred on its screen, frame included, and
+    /// active, with the focus on the first control of the tab order that can take it.
     void showCentred();
 
     /// The widget that stands for a control; null for timers and pictures.
@@ -48,6 +50,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -66,6 +69,12 @@ private:
     void showModel();
     void armWakeUp();
     void end();
+    /// The window manager's frame around the client area; all zero while unknown.
+    QMargins knownFrame() const;
+    /// Moves the window so that it stands centred, frame included as far as it is known.
+    void centreOnScreen();
+    /// Centres the window once more if its frame has become known since start-up.
+    void centreOnceFramed();
 
     sim::Window& m_model;
     Clock m_clock;
@@ -74,6 +83,11 @@ private:
     std::array<QWidget*, sim::kControlCount> m_controls{};
     std::array<QPixmap, sim::kControlCount> m_pictures; // pre-stretched, for Image rows
     bool m_ended = false;
+    // Until the window manager has framed the window, or this runs out. A window
+    // manager frames a new window within milliseconds; where there is none, nothing
+    // ever does, and a move long after start-up is the user's own.
+    static constexpr std::chrono::milliseconds kFrameWait{2000};
+    QDeadlineTimer m_awaitingFrame;
 };
 
 } // namespace ui

@@ -1,10 +1,15 @@
 #include "ui/voltage_slider.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -23,11 +28,64 @@ public:
     }
 };
 
+// Qt's own interface for a scroll bar would read out the negated range, -400 to 0.
+// A screen reader hears the voltage instead, and setting it moves the slider as the
+// user would.
+class VoltageSliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit VoltageSliderAccessible(VoltageSlider* slider)
+        : QAccessibleWidget(slider, QAccessible::ScrollBar)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(slider()->voltage());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return slider()->voltage(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool ok = false;
+        const double voltage = value.toDouble(&ok);
+        if (ok)
+            slider()->chooseVoltage(voltage);
+    }
+    QVariant minimumValue() const override { return slider()->bottomVoltage(); }
+    QVariant maximumValue() const override { return slider()->topVoltage(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    VoltageSlider* slider() const { return static_cast<VoltageSlider*>(widget()); }
+};
+
+QAccessibleInterface* accessibleVoltageSlider(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(VoltageSlider::staticMetaObject.className()) && object && object->isWidgetType())
+        return new VoltageSliderAccessible(static_cast<VoltageSlider*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 VoltageSlider::VoltageSlider(QWidget* parent)
     : QScrollBar(Qt::Vertical, parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleVoltageSlider);
+        return true;
+    }();
+    (void)accessible;
+
     setInvertedControls(true);
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus); // a scroll bar takes no focus by default, ours does
@@ -38,16 +96,31 @@ VoltageSlider::VoltageSlider(QWidget* parent)
     connect(this, &QAbstractSlider::valueChanged, this, [this](int v) { emit voltageChosen(-v); });
 }
 
-void VoltageSlider::showVoltage(int voltage)
+void VoltageSlider::showModel(int voltage, bool enabled)
 {
     const QSignalBlocker quiet(this);
-    setValue(-voltage);
+    // Disabling ends a drag or a held arrow on the spot, and quietly: a disabled
+    // slider takes no input, so nothing it was doing reaches the model.
+    setEnabled(enabled);
+    // Rewriting the value, even an equal one, would pull a held thumb back to it and
+    // lose the drag.
+    if (!isSliderDown() && voltage != this->voltage())
+        setValue(-voltage);
 }
 
 void VoltageSlider::setVoltageRange(int bottom, int top)
 {
     const QSignalBlocker quiet(this);
     setRange(-top, -bottom);
+}
+
+void VoltageSlider::chooseVoltage(double voltage)
+{
+    if (!isEnabled() || std::isnan(voltage))
+        return;
+    // Clipped while still a double, so that no request, however wild, overflows the int.
+    const double clipped = std::clamp(voltage, double(bottomVoltage()), double(topVoltage()));
+    setValue(-static_cast<int>(std::lround(clipped)));
 }
 
 // The voltage moves in the steps the panel offers and no others: the wheel's
@@ -73,6 +146,7 @@ void VoltageSlider::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QScrollBar::mouseReleaseEvent(event);
+    emit released();
 }
 
 void VoltageSlider::keyPressEvent(QKeyEvent* event)

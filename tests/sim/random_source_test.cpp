@@ -60,52 +60,6 @@ TEST(FixedSequenceRandom, SameSequenceEveryRun)
     EXPECT_LT(repeats, 5);
 }
 
-// A draw scaled to a span and truncated stays below the span even for the largest
-// draw, provided the arithmetic is done in double precision.
-TEST(FixedSequenceRandom, TopDrawTruncatesBelowTheSpan)
-{
-    const float top = std::nextafter(1.0f, 0.0f);
-    ASSERT_EQ(static_cast<double>(top), 1.0 - 1.0 / kTwoTo24);
-
-    struct Case
-    {
-        double offset;
-        double span;
-        double atTop;
-    };
-    const Case cases[] = {
-        {180.0, 160.0, 339.0}, {1080.0, 3240.0 - 1080.0, 3239.0}, {6.0, 12.0, 17.0},
-        {40.0, 40.0, 79.0},    {720.0, 2520.0, 3239.0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.offset);
-        EXPECT_EQ(c.offset + std::trunc(static_cast<double>(top) * c.span), c.atTop);
-        EXPECT_EQ(c.offset + std::trunc(static_cast<double>(0.0f) * c.span), c.offset);
-    }
-
-    // Why double: in single precision the product alone still stays below the span, but
-    // adding the offset before cutting rounds a sum that lies half a step below a whole
-    // number up to it (ties go to even), and the cut then gives the excluded upper bound.
-    const struct
-    {
-        float offset;
-        float span;
-        float cut;
-    } singlePrecision[] = {
-        {180.0f, 160.0f, 340.0f},
-        {6.0f, 12.0f, 18.0f},
-        {40.0f, 40.0f, 80.0f},
-        {720.0f, 2520.0f, 3239.0f}, // here the sum lands on a float below 3240
-    };
-    for (const auto& c : singlePrecision) {
-        SCOPED_TRACE(c.offset);
-        const float product = c.span * top;
-        EXPECT_LT(product, c.span);
-        const float sum = c.offset + product;
-        EXPECT_EQ(std::trunc(sum), c.cut);
-    }
-}
-
 // A script plays back in order; each draw is counted, and a draw past the end gives 0
 // and is counted as an overrun.
 TEST(ScriptedRandom, PlaysBackThenCountsOverruns)

@@ -20,23 +20,23 @@ class ProbeWindow final : public sim::Window
 {
 public:
     std::vector<std::string> log;
-    int assignOnClick = -1; // Value a click assigns, if any
+    int assignInHandler = -1; // Value that Load and a click assign, if any
     ControlId timerToStartOnClick = ControlId::Frame1;
     ControlId timerToStopOnTick = ControlId::Frame1;
 
     using Window::controls;
 
 protected:
-    void onLoad() override { log.push_back("Load"); }
+    void onLoad() override
+    {
+        log.push_back("Load");
+        assignIfAsked();
+    }
 
     void onClick(ControlId button) override
     {
         log.push_back("Click " + std::string(sim::controlName(button)));
-        if (assignOnClick >= 0) {
-            assignBalanceValue(assignOnClick);
-            // The nested Change has run by the time the assignment returns.
-            log.push_back("after assignment, Value " + std::to_string(state().Balance.Value()));
-        }
+        assignIfAsked();
         if (sim::Timer* t = controls().timer(timerToStartOnClick))
             t->Enabled = true;
     }
@@ -50,6 +50,16 @@ protected:
         if (sim::Timer* t = controls().timer(timerToStopOnTick))
             t->Enabled = false;
     }
+
+private:
+    void assignIfAsked()
+    {
+        if (assignInHandler < 0)
+            return;
+        assignBalanceValue(assignInHandler);
+        // The nested Change has run by the time the assignment returns.
+        log.push_back("after assignment, Value " + std::to_string(state().Balance.Value()));
+    }
 };
 
 std::vector<std::string> lines(std::initializer_list<const char*> l)
@@ -60,27 +70,36 @@ std::vector<std::string> lines(std::initializer_list<const char*> l)
 } // namespace
 
 // Assigning a different Value runs Change at once, nested; the same Value runs nothing;
-// both hold while the slider is disabled.
+// both hold while the slider is disabled, and in Load as in a click. (Load assigns the
+// 400 the slider holds, and a Change then would leave no trace: Load writes the
+// display's "0" after it, and the drift stays off since Value equals the Tag. So the
+// rule is watched here, where the handlers' runs are seen.)
 TEST(WindowDelivery, AssigningTheSliderRunsChangeNestedOnlyOnADifferentValue)
 {
     struct Case
     {
         const char* name;
+        bool inLoad;
         int assign;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"same value", 400, lines({"Click Spray", "after assignment, Value 400"})},
-        {"different value", 250, lines({"Click Spray", "Change 250", "after assignment, Value 250"})},
-        {"past the top end, clamped to the value it holds", 1000,
+        {"same value", false, 400, lines({"Click Spray", "after assignment, Value 400"})},
+        {"different value", false, 250, lines({"Click Spray", "Change 250", "after assignment, Value 250"})},
+        {"past the top end, clamped to the value it holds", false, 1000,
          lines({"Click Spray", "after assignment, Value 400"})},
+        {"same value in Load", true, 400, lines({"Load", "after assignment, Value 400"})},
+        {"different value in Load", true, 250, lines({"Load", "Change 250", "after assignment, Value 250"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProbeWindow w;
         ASSERT_FALSE(w.state().Balance.Enabled); // stored disabled: the rule holds regardless
-        w.assignOnClick = c.assign;
-        EXPECT_TRUE(w.click(ControlId::Spray));
+        w.assignInHandler = c.assign;
+        if (c.inLoad)
+            w.load();
+        else
+            EXPECT_TRUE(w.click(ControlId::Spray));
         EXPECT_EQ(w.log, c.expected);
     }
 }
@@ -155,19 +174,23 @@ TEST(WindowDelivery, TicksOfSeveralTimersInterleaveInTimeOrder)
                             "Tick UpSet at 80", "Tick DownSet at 100", "Tick UpSet at 100"}));
 }
 
-// Start-up and Exit: Load assigns the value the slider holds (no Change) and writes
-// "0"; Exit ends the program, after which nothing more is delivered.
+// Start-up and Exit: Load leaves the start state as it found it, the slider at 400,
+// the display at "0" and every timer off; Exit then ends the program, after which
+// nothing more is delivered. (That Load runs no Change is the window's rule for
+// assigning a held value; see AssigningTheSliderRunsChangeNestedOnlyOnADifferentValue.)
 TEST(Form1, LoadChangesNothingAndExitEndsEverything)
 {
     sim::ScriptedRandom random;
     sim::Form1 form(random);
-    const sim::Form1State before = form.state();
     form.load();
-    EXPECT_EQ(form.state().Balance.Value(), 400);
-    EXPECT_EQ(form.state().WorkPre.Text, "0");
-    EXPECT_EQ(form.state().Inching.Enabled, false);
-    EXPECT_EQ(form.state().BalancePre, "");
-    EXPECT_EQ(form.state().WorkPre.Text, before.WorkPre.Text);
+    const sim::Form1State& s = form.state();
+    EXPECT_EQ(s.Balance.Value(), 400);
+    EXPECT_EQ(s.Balance.Tag, "400");
+    EXPECT_FALSE(s.Balance.Enabled);
+    EXPECT_EQ(s.WorkPre.Text, "0");
+    EXPECT_EQ(s.WorkPre.Tag, "0");
+    EXPECT_EQ(s.BalancePre, "");
+    EXPECT_FALSE(form.nextTickDue()); // no timer runs, the drift's included
 
     EXPECT_TRUE(form.click(ControlId::Exit));
     EXPECT_TRUE(form.ended());

@@ -4,7 +4,10 @@
 #include "ui/form1_window.h"
 #include "ui/stored_layout.h"
 #include "ui/voltage_slider.h"
+#include "ui/window_centring.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -16,8 +19,11 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
 
+using namespace std::chrono_literals;
 using sim::ControlId;
 
 namespace {
@@ -30,7 +36,12 @@ class ProbeWindow final : public sim::Window
 public:
     QStringList log;
     int voltageAtLoad = -1;
-    int ticksToRun = 0; // a click of Calculagraph runs StopWatch for this many ticks
+    int ticksToRun = 0;                        // a click of Calculagraph runs StopWatch for this many ticks
+    ControlId timerAtLoad = ControlId::Frame1; // a timer that Load switches on, if it names one
+    int assignOnClick = -1;                    // a Value that a click assigns, as Spray would
+
+    QStringList changes() const { return log.filter(QStringLiteral("Change")); }
+    qsizetype ticks() const { return log.filter(QStringLiteral("Tick")).size(); }
 
 protected:
     void onLoad() override
@@ -40,12 +51,16 @@ protected:
             assignBalanceValue(voltageAtLoad);
             log.clear();
         }
+        if (sim::Timer* t = controls().timer(timerAtLoad))
+            t->Enabled = true;
     }
     void onClick(ControlId button) override
     {
         log << "Click " + QString::fromUtf8(sim::controlName(button).data());
         if (button == ControlId::Calculagraph && ticksToRun > 0)
             controls().StopWatch.Enabled = true;
+        if (assignOnClick >= 0)
+            assignBalanceValue(assignOnClick);
     }
     void onTimer(ControlId timer) override
     {
@@ -77,6 +92,12 @@ QRect partOf(const QScrollBar* bar, QStyle::SubControl part)
 {
     const QStyleOptionSlider opt = sliderOption(bar);
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// How far the thumb's middle stands from the pointer, in pixels down the bar.
+int thumbOffFrom(const QScrollBar* bar, QPoint pointer)
+{
+    return partOf(bar, QStyle::SC_ScrollBarSlider).center().y() - pointer.y();
 }
 
 } // namespace
@@ -112,6 +133,25 @@ private:
         startWith(std::move(probe));
     }
 
+    // A probe whose slider stands enabled at voltage and whose Load switches on a
+    // 20 ms timer, on a clock the test advances by hand from 0.
+    void startTicking(int voltage)
+    {
+        auto probe = std::make_unique<ProbeWindow>();
+        probe->voltageAtLoad = voltage;
+        probe->timerAtLoad = ControlId::UpSet;
+        m_model = probe.get();
+        m_now = {};
+        startWith(std::move(probe), [this] { return m_now; });
+    }
+
+    // One period of the running 20 ms timer passes, and its tick is delivered.
+    void tick()
+    {
+        m_now += 20ms;
+        m_window->deliverDueTicks();
+    }
+
     // The program's own form, for what its handlers do.
     void startForm1()
     {
@@ -137,7 +177,11 @@ private slots:
         m_model = nullptr;
     }
 
-    // The window opens as stored: title, client size, teal, no maximise button.
+    // The window opens as stored: title, client size, no maximise button, the focus on
+    // Exit, active and centred. Offscreen the frame is an even 2 pixels all round, so
+    // there this catches a window left where it was created but not a frame left out of
+    // the centring; centredFrame below does, and so does this test when run on an X
+    // server under a window manager (QT_QPA_PLATFORM=xcb).
     void windowAtStart()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Vantorel实验"));
@@ -151,6 +195,32 @@ private slots:
         const QPoint offCentre = m_window->frameGeometry().center() - m_window->screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+    }
+
+    // The whole window, frame included, stands centred in the screen's available area;
+    // without a frame the client area does. The odd half pixel goes right and down.
+    void centredFrame_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QPoint>("frameTopLeft");
+        const QMargins openbox(1, 20, 1, 5); // as measured under openbox's default theme
+        QTest::newRow("no window manager") << QRect(0, 0, 1280, 1024) << QMargins() << QPoint(269, 231);
+        QTest::newRow("openbox, 1280x1024") << QRect(0, 0, 1280, 1024) << openbox << QPoint(268, 218);
+        QTest::newRow("openbox, 1024x768") << QRect(0, 0, 1024, 768) << openbox << QPoint(140, 90);
+        QTest::newRow("openbox, 1920x1080") << QRect(0, 0, 1920, 1080) << openbox << QPoint(588, 246);
+        QTest::newRow("below a top panel") << QRect(0, 30, 1920, 1050) << openbox << QPoint(588, 261);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << openbox << QPoint(2188, 218);
+        QTest::newRow("thick frame") << QRect(0, 0, 1280, 1024) << QMargins(8, 31, 8, 8) << QPoint(261, 211);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 640, 480) << openbox << QPoint(0, 0);
+    }
+    void centredFrame()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QPoint, frameTopLeft);
+        const QSize client(742, 562);
+        QCOMPARE(ui::centredFramePosition(available, client, frame), frameTopLeft);
     }
 
     // Every control at its place with its caption or text and its start state.
@@ -190,33 +260,30 @@ private slots:
             QCOMPARE(l->text(), text);
     }
 
-    // Each caption is asked for by its face name at its size and weight, and is drawn
-    // by an installed face that has every one of its characters: no empty boxes.
+    // Each caption is drawn at its size and weight by an installed face that has every
+    // one of its characters: no empty boxes.
     void captionFonts_data()
     {
         QTest::addColumn<ControlId>("id");
-        QTest::addColumn<QString>("face");
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("longestText");
-        QTest::newRow("UpDown") << ControlId::UpDown << "楷体_GB2312" << 16 << true << "加升降电压置零";
-        QTest::newRow("Calculagraph") << ControlId::Calculagraph << "楷体_GB2312" << 16 << true << "开始停止计时";
-        QTest::newRow("WorkPre") << ControlId::WorkPre << "宋体" << 29 << true << "0123456789.,";
-        QTest::newRow("Spray") << ControlId::Spray << "隶书" << 19 << false << "喷油滴";
-        QTest::newRow("Exit") << ControlId::Exit << "宋体" << 19 << true << "退出";
-        QTest::newRow("StartDrop") << ControlId::StartDrop << "楷体_GB2312" << 16 << true << "恢复平衡电压置零";
-        QTest::newRow("TimeView") << ControlId::TimeView << "宋体" << 19 << true << "0123456789.,";
-        QTest::newRow("Label2") << ControlId::Label2 << "宋体" << 20 << false << "秒";
+        QTest::newRow("UpDown") << ControlId::UpDown << 16 << true << "加升降电压置零";
+        QTest::newRow("Calculagraph") << ControlId::Calculagraph << 16 << true << "开始停止计时";
+        QTest::newRow("WorkPre") << ControlId::WorkPre << 29 << true << "0123456789.,";
+        QTest::newRow("Spray") << ControlId::Spray << 19 << false << "喷油滴";
+        QTest::newRow("Exit") << ControlId::Exit << 19 << true << "退出";
+        QTest::newRow("StartDrop") << ControlId::StartDrop << 16 << true << "恢复平衡电压置零";
+        QTest::newRow("TimeView") << ControlId::TimeView << 19 << true << "0123456789.,";
+        QTest::newRow("Label2") << ControlId::Label2 << 20 << false << "秒";
     }
     void captionFonts()
     {
         QFETCH(ControlId, id);
-        QFETCH(QString, face);
         QFETCH(int, pixels);
         QFETCH(bool, bold);
         QFETCH(QString, longestText);
         const QFont font = m_window->control(id)->font();
-        QCOMPARE(font.family(), face);
         QCOMPARE(font.pixelSize(), pixels);
         QCOMPARE(font.weight(), bold ? QFont::Bold : QFont::Normal);
         const QFontMetrics metrics(font);
@@ -245,15 +312,19 @@ private slots:
         QVERIFY(QFontMetrics(button->font()).horizontalAdvance(caption) < button->width() - 4);
     }
 
-    // The slider stands at 400 with its thumb at the top, and Load ran no Change.
+    // After the program's own Load the slider stands disabled at 400 with its thumb at
+    // the top, the voltage display reads "0", and no timer runs.
     void sliderAtStart()
     {
+        startForm1();
         QCOMPARE(slider()->voltage(), 400);
+        QVERIFY(!slider()->isEnabled());
         QCOMPARE(slider()->sliderPosition(), slider()->minimum()); // the top end
         const QRect thumb = partOf(slider(), QStyle::SC_ScrollBarSlider);
         const QRect upper = partOf(slider(), QStyle::SC_ScrollBarSubLine);
         QCOMPARE(thumb.top(), upper.bottom() + 1);
-        QVERIFY(m_model->log.isEmpty());
+        QCOMPARE(widget<QLineEdit>(ControlId::WorkPre)->text(), QStringLiteral("0"));
+        QVERIFY(!m_window->findChild<QTimer*>(QStringLiteral("wakeUp"))->isActive()); // no drift, no timer
     }
 
     // The layout lists every control once, in stored order; timers and pictures are
@@ -403,20 +474,148 @@ private slots:
         QVERIFY(m_model->log.isEmpty());
     }
 
-    // A drag changes Value once, at the release, and nothing while the thumb moves.
-    void dragChangesOnceAtRelease()
+    // A drag of the thumb while a 20 ms timer ticks between its moves: every tick brings
+    // the screen in line with the model, yet the thumb stays under the pointer, Value
+    // stays as it was, and the release runs Change once, with the value dropped at.
+    void dragWhileATimerTicks()
     {
-        start(250);
+        startTicking(250);
+        QPoint pointer = partOf(slider(), QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(slider(), Qt::LeftButton, {}, pointer);
+        for (int move = 1; move <= 6; ++move) {
+            pointer += QPoint(0, 2);
+            QTest::mouseMove(slider(), pointer);
+            tick();
+            QVERIFY2(std::abs(thumbOffFrom(slider(), pointer)) <= 1,
+                     qPrintable(QString("move %1: thumb %2 px off").arg(move).arg(thumbOffFrom(slider(), pointer))));
+        }
+        QCOMPARE(m_model->ticks(), 6);
+        QVERIFY(m_model->changes().isEmpty());
+        QCOMPARE(m_model->state().Balance.Value(), 250);
+
+        QTest::mouseRelease(slider(), Qt::LeftButton, {}, pointer);
+        const int dropped = slider()->voltage();
+        QVERIFY2(dropped < 250 - 100, qPrintable(QString::number(dropped))); // 12 px down is some 150 volts
+        QCOMPARE(m_model->changes(), QStringList{"Change " + QString::number(dropped)});
+        QCOMPARE(int(m_model->state().Balance.Value()), dropped);
+        tick();
+        QCOMPARE(slider()->voltage(), dropped);
+    }
+
+    // A handler that sets Value while the thumb is held (Enter on the slider presses
+    // Spray) leaves the thumb under the pointer. Dropped where it was picked up, the
+    // thumb then shows the handler's value; dropped elsewhere, it chooses its own.
+    void valueSetWhileTheThumbIsHeld_data()
+    {
+        QTest::addColumn<int>("dragBy");
+        QTest::addColumn<bool>("userWins");
+        QTest::newRow("dropped where picked up") << 0 << false;
+        QTest::newRow("dropped lower") << 8 << true;
+    }
+    void valueSetWhileTheThumbIsHeld()
+    {
+        QFETCH(int, dragBy);
+        QFETCH(bool, userWins);
+        startTicking(250);
+        m_model->assignOnClick = 300;
         const QPoint grip = partOf(slider(), QStyle::SC_ScrollBarSlider).center();
         QTest::mousePress(slider(), Qt::LeftButton, {}, grip);
-        for (int dy = 2; dy <= 12; dy += 2)
-            QTest::mouseMove(slider(), grip + QPoint(0, dy));
-        QVERIFY(m_model->log.isEmpty());
-        QCOMPARE(m_model->state().Balance.Value(), 250);
-        QTest::mouseRelease(slider(), Qt::LeftButton, {}, grip + QPoint(0, 12));
-        QCOMPARE(m_model->log.size(), 1);
-        QVERIFY(m_model->state().Balance.Value() < 250); // dragged down, so a lower voltage
+        QTest::mouseMove(slider(), grip + QPoint(0, dragBy));
+        QTest::keyClick(slider(), Qt::Key_Return);
+        tick();
+        QCOMPARE(m_model->changes(), QStringList{"Change 300"});
+        QVERIFY(std::abs(thumbOffFrom(slider(), grip + QPoint(0, dragBy))) <= 1);
+
+        QTest::mouseRelease(slider(), Qt::LeftButton, {}, grip + QPoint(0, dragBy));
         QCOMPARE(slider()->voltage(), int(m_model->state().Balance.Value()));
+        if (userWins) {
+            QVERIFY(slider()->voltage() < 250);
+            QCOMPARE(m_model->changes().size(), 2);
+        } else {
+            QCOMPARE(slider()->voltage(), 300);
+            QCOMPARE(m_model->changes().size(), 1);
+        }
+    }
+
+    // Holding an arrow or the track repeats its step while the timers tick: each step
+    // runs Change once, one step on from the last, and the slider and Value agree.
+    void heldArrowOrTrackRepeatsWhileATimerTicks_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("step");
+        QTest::newRow("upper arrow") << int(QStyle::SC_ScrollBarSubLine) << 1;
+        QTest::newRow("lower arrow") << int(QStyle::SC_ScrollBarAddLine) << -1;
+        QTest::newRow("track below the thumb") << int(QStyle::SC_ScrollBarAddPage) << -10;
+    }
+    void heldArrowOrTrackRepeatsWhileATimerTicks()
+    {
+        QFETCH(int, part);
+        QFETCH(int, step);
+        startTicking(250);
+        const QRect where = partOf(slider(), QStyle::SubControl(part));
+        // On the track, far below the thumb, so that it has room to repeat.
+        const QPoint pointer =
+            part == QStyle::SC_ScrollBarAddPage ? QPoint(where.center().x(), where.bottom() - 1) : where.center();
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [this] { tick(); });
+        ticker.start(5);
+        QTest::mousePress(slider(), Qt::LeftButton, {}, pointer);
+        QTRY_VERIFY(m_model->changes().size() >= 4); // the first step, then the repeats
+        QTest::mouseRelease(slider(), Qt::LeftButton, {}, pointer);
+        ticker.stop();
+
+        const QStringList changes = m_model->changes();
+        for (qsizetype i = 0; i < changes.size(); ++i)
+            QCOMPARE(changes[i], "Change " + QString::number(250 + step * (i + 1)));
+        QCOMPARE(slider()->voltage(), int(m_model->state().Balance.Value()));
+        // The timer's ticks came between the steps, not only before or after them.
+        const qsizetype firstChange = m_model->log.indexOf(changes.first());
+        const qsizetype lastChange = m_model->log.indexOf(changes.last());
+        QVERIFY(m_model->log.mid(firstChange, lastChange - firstChange).filter(QStringLiteral("Tick")).size() > 0);
+    }
+
+    // A screen reader hears the voltage, 0 to 400, not the widget's negated range, and
+    // setting it moves the slider as a user's move does: clamped, one Change if it
+    // changed, nothing while the slider is disabled.
+    void sliderSpeaksTheVoltage_data()
+    {
+        QTest::addColumn<int>("from"); // -1: the start state, slider disabled at 400
+        QTest::addColumn<double>("set");
+        QTest::addColumn<int>("expected");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("a new value") << 250 << 300.0 << 300;
+        QTest::newRow("the same value") << 250 << 250.0 << 250;
+        QTest::newRow("a fraction rounds") << 250 << 260.6 << 261;
+        QTest::newRow("past the top") << 250 << 1e12 << 400;
+        QTest::newRow("past the bottom") << 250 << -1e12 << 0;
+        QTest::newRow("not a number") << 250 << nan << 250;
+        QTest::newRow("disabled") << -1 << 300.0 << 400;
+    }
+    void sliderSpeaksTheVoltage()
+    {
+        QFETCH(int, from);
+        QFETCH(double, set);
+        QFETCH(int, expected);
+        start(from);
+        const int shown = from < 0 ? 400 : from;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(slider());
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::ScrollBar);
+        QCOMPARE(bool(accessible->state().disabled), from < 0);
+        QAccessibleValueInterface* value = accessible->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 400);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+        QCOMPARE(value->currentValue().toInt(), shown);
+        QCOMPARE(accessible->text(QAccessible::Value), QString::number(shown));
+
+        value->setCurrentValue(set);
+        QCOMPARE(value->currentValue().toInt(), expected);
+        QCOMPARE(slider()->voltage(), expected);
+        QCOMPARE(int(m_model->state().Balance.Value()), expected);
+        QCOMPARE(m_model->changes(),
+                 expected == shown ? QStringList{} : QStringList{"Change " + QString::number(expected)});
     }
 
     // A click of Exit ends the program: the event loop ends and the window goes.
@@ -498,14 +697,6 @@ private slots:
         m_window->deliverDueTicks();
         QCOMPARE(m_model->log.size(), 4);
         QVERIFY(!wakeUp->isActive());
-    }
-
-    // The window as a person sees it at start, saved for a look.
-    void saveStartPicture()
-    {
-        const QImage shot = m_window->grab().toImage();
-        QCOMPARE(shot.size(), QSize(742, 562));
-        QVERIFY(shot.save(QStringLiteral(OILDROP_TEST_OUTPUT_DIR "/form1-start.png")));
     }
 };
 

@@ -3,8 +3,13 @@
 #include "ui/application.h"
 #include "ui/form1_window.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegion>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -175,7 +180,61 @@ private slots:
                      sim::controlName(windowed).data());
     }
 
-    void saveSurfacePicture() { QVERIFY(m_shot.save(QStringLiteral(OILDROP_TEST_OUTPUT_DIR "/form1-surface.png"))); }
+    // Under a desktop colour scheme (an application palette other than the style's
+    // own) the field and the square behind "秒" take the scheme's button shadow, Qt's
+    // Dark, and the buttons and text boxes its Button and Base; the teal, the grid and
+    // the pictures stay as they were.
+    void systemColoursFollowTheDesktopScheme()
+    {
+        const QColor dark(0, 0, 160);
+        const QColor button(200, 180, 120);
+        const QColor base(255, 255, 210);
+        const QPalette original = QApplication::palette();
+        QPalette scheme = original;
+        scheme.setColor(QPalette::Dark, dark);
+        scheme.setColor(QPalette::Button, button);
+        scheme.setColor(QPalette::Base, base);
+        QApplication::setPalette(scheme);
+        const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+
+        sim::Form1 form(m_random);
+        ui::Form1Window window(form);
+        window.load();
+        window.showCentred();
+        const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), m_shot.size());
+
+        // Where the classic surface shows the system grey, the scheme's shows its Dark;
+        // everything else outside the windowed controls is unchanged, pixel for pixel,
+        // but for the edges of "秒", which blend into the square behind them.
+        const QRect field = rectOf(ControlId::Frame1);
+        const QRect label = rectOf(ControlId::Label2);
+        QRegion ownColours;
+        for (ControlId id : {ControlId::UpDown, ControlId::Balance, ControlId::Calculagraph, ControlId::WorkPre,
+                             ControlId::Spray, ControlId::Exit, ControlId::StartDrop, ControlId::TimeView})
+            ownColours += rectOf(id);
+        int greyPixels = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QPoint p(x, y);
+                const QRgb classic = m_shot.pixel(p);
+                const bool systemGrey = (field.contains(p) || label.contains(p)) && classic == kClassicGrey;
+                if (ownColours.contains(p) || (label.contains(p) && !systemGrey))
+                    continue;
+                greyPixels += systemGrey;
+                QVERIFY2(shot.pixel(p) == (systemGrey ? dark.rgb() : classic),
+                         qPrintable(QString("at %1,%2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(greyPixels > 289 * 217 / 2); // most of the field, not a stray pixel or two
+
+        // The disabled voltage display keeps the scheme's window background.
+        const QRect display = rectOf(ControlId::WorkPre);
+        const QPoint inside(display.right() - 4, display.center().y());
+        QCOMPARE(m_shot.pixel(inside), qRgb(255, 255, 255));
+        QCOMPARE(shot.pixel(inside), base.rgb());
+        QCOMPARE(window.control(ControlId::Spray)->palette().color(QPalette::Button), button);
+    }
 };
 
 QTEST_MAIN(TestWindowSurface)
