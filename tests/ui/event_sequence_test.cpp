@@ -240,13 +240,27 @@ private:
         return slider()->mapTo(&m_window, randomPointIn(part));
     }
 
-    /// A click where a person can click: inside the window as it is sized now.
+    /// A click where a person can click: inside the window as it is sized now. Mostly
+    /// with the left button, now and then a double click or the right or middle button.
     bool click(QPoint p)
     {
         if (!m_window.rect().contains(p) || m_window.childAt(p) == widget(ControlId::Exit))
             return false;
-        log(QStringLiteral("click at (%1, %2) on %3").arg(p.x()).arg(p.y()).arg(nameAt(p)));
-        QTest::mouseClick(platformWindow(), Qt::LeftButton, {}, p);
+        const auto kind = uniform(0, 19);
+        const Qt::MouseButton button = kind == 0 ? Qt::RightButton : kind == 1 ? Qt::MiddleButton : Qt::LeftButton;
+        const bool twice = kind == 2;
+        log(QStringLiteral("%1 at (%2, %3) on %4")
+                .arg(twice                        ? "double click"
+                     : button == Qt::RightButton  ? "right click"
+                     : button == Qt::MiddleButton ? "middle click"
+                                                  : "click")
+                .arg(p.x())
+                .arg(p.y())
+                .arg(nameAt(p)));
+        if (twice)
+            QTest::mouseDClick(platformWindow(), button, {}, p);
+        else
+            QTest::mouseClick(platformWindow(), button, {}, p);
         return true;
     }
 
