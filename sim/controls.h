@@ -45,6 +45,8 @@ struct CommandButton
     std::string Caption;
     bool Enabled = true;
     std::string Tag;
+
+    friend bool operator==(const CommandButton&, const CommandButton&) = default;
 };
 
 struct TextBox
@@ -52,6 +54,8 @@ struct TextBox
     std::string Text;
     std::string Tag;
     bool Enabled = true;
+
+    friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 
 /// A vertical scroll bar. Min is its top end and Max its bottom end, whichever is
@@ -76,6 +80,8 @@ public:
     /// v moved inside the range between the two ends.
     std::int16_t clamp(int v) const;
 
+    friend bool operator==(const ScrollBar&, const ScrollBar&) = default;
+
 private:
     friend class Window;
     std::int16_t m_value = 0;
@@ -86,11 +92,15 @@ struct Timer
     bool Enabled = false;
     std::int32_t Interval = 0; // whole milliseconds; 0 never ticks
     std::string Tag;
+
+    friend bool operator==(const Timer&, const Timer&) = default;
 };
 
 struct Label
 {
     std::string Caption;
+
+    friend bool operator==(const Label&, const Label&) = default;
 };
 
 /// A filled circle inside Frame1, drawn as the largest circle that fits its rectangle.
@@ -104,6 +114,8 @@ struct Shape
     Twips Height = 0;
     bool Visible = true;
     std::string Tag;
+
+    friend bool operator==(const Shape&, const Shape&) = default;
 };
 
 /// A straight line inside Frame1, one pixel wide.
@@ -113,6 +125,8 @@ struct Line
     Twips Y1 = 0;
     Twips X2 = 0;
     Twips Y2 = 0;
+
+    friend bool operator==(const Line&, const Line&) = default;
 };
 
 /// Like controls under one name, indexed from 0.
@@ -152,6 +166,8 @@ struct Form1State
 
     /// The balancing voltage the drift reads; empty until the first spray.
     std::string BalancePre;
+
+    friend bool operator==(const Form1State&, const Form1State&) = default;
 
     const CommandButton* button(ControlId id) const;
     CommandButton* button(ControlId id);

@@ -1,3 +1,4 @@
+#include "scroll_bar_parts.h"
 #include "sim/form1.h"
 #include "sim/random_source.h"
 #include "ui/application.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -71,28 +71,6 @@ protected:
     }
     void onBalanceChange() override { log << "Change " + QString::number(state().Balance.Value()); }
 };
-
-QStyleOptionSlider sliderOption(const QScrollBar* bar)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    return opt;
-}
-
-QRect partOf(const QScrollBar* bar, QStyle::SubControl part)
-{
-    const QStyleOptionSlider opt = sliderOption(bar);
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
-}
 
 // How far the thumb's middle stands from the pointer, in pixels down the bar.
 int thumbOffFrom(const QScrollBar* bar, QPoint pointer)
