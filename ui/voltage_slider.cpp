@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -147,6 +148,20 @@ void VoltageSlider::mouseReleaseEvent(QMouseEvent* event)
     }
     QScrollBar::mouseReleaseEvent(event);
     emit released();
+}
+
+// Hiding (the window minimised mid-drag, say) makes the scroll bar forget the pressed
+// thumb, so the release never comes to it, yet it goes on counting the thumb as held,
+// and a held thumb is never brought in line with the model. The drag is called off
+// instead: the thumb goes back to the voltage that stands, and nothing is chosen.
+void VoltageSlider::hideEvent(QHideEvent* event)
+{
+    QScrollBar::hideEvent(event);
+    if (isSliderDown()) {
+        const QSignalBlocker quiet(this);
+        setSliderPosition(value());
+        setSliderDown(false);
+    }
 }
 
 void VoltageSlider::keyPressEvent(QKeyEvent* event)

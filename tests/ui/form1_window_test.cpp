@@ -480,6 +480,31 @@ private slots:
         QCOMPARE(slider()->voltage(), dropped);
     }
 
+    // A window minimised in the middle of a drag calls the drag off: the release after
+    // the restore chooses nothing, and the thumb shows the model again, also the value
+    // a later handler sets.
+    void dragCalledOffByMinimising()
+    {
+        startTicking(250);
+        m_model->assignOnClick = 300;
+        QPoint pointer = partOf(slider(), QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(slider(), Qt::LeftButton, {}, pointer);
+        pointer += QPoint(0, 10);
+        QTest::mouseMove(slider(), pointer);
+        m_window->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        m_window->setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(slider(), Qt::LeftButton, {}, pointer);
+        QVERIFY(!slider()->isSliderDown());
+        QVERIFY(m_model->changes().isEmpty());
+        QCOMPARE(slider()->voltage(), 250);
+
+        QTest::keyClick(slider(), Qt::Key_Return); // presses Spray, which sets 300
+        QCOMPARE(m_model->changes(), QStringList{"Change 300"});
+        QCOMPARE(slider()->voltage(), 300);
+    }
+
     // A handler that sets Value while the thumb is held (Enter on the slider presses
     // Spray) leaves the thumb under the pointer. Dropped where it was picked up, the
     // thumb then shows the handler's value; dropped elsewhere, it chooses its own.
