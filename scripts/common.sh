@@ -6,8 +6,10 @@ repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and running the program takes on a fresh Debian 12.
 run_packages=(cmake ninja-build g++ qt6-base-dev
               fonts-arphic-gbsn00lp fonts-arphic-gkai00mp fonts-arphic-ukai fonts-wqy-zenhei)
-# What the tests take on top.
-test_packages=(libgtest-dev)
+# What the tests take on top: GoogleTest, and for the test of the program on a real
+# X server, the X server, a window manager, xprop, and the X libraries its driver
+# reads the screen and sends input with.
+test_packages=(libgtest-dev xvfb openbox x11-utils libx11-dev libxtst-dev)
 
 ensure_packages() {
     local missing=()
