@@ -1,0 +1,86 @@
+#pragma once
+
+#include "sim/controls.h"
+#include "sim/form1.h"
+#include "sim/random_source.h"
+#include "sim/tick_scheduler.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace simtest {
+
+using namespace std::chrono_literals;
+
+/// The largest draw the run's source can give: 1 - 2^-24.
+inline const float kJustBelowOne = std::nextafter(1.0f, 0.0f);
+
+/// What a spray should produce for the droplet, in the stored grid's terms.
+struct Droplet
+{
+    int left = 1080;
+    int top = 1080;
+    int U = 180;
+    int S = 6;
+};
+
+/// What a spray should produce for one mist particle.
+struct Particle
+{
+    int size = 40;
+    int top = 720;
+    int left = 720;
+};
+
+using Mist = std::array<Particle, sim::kFloatCount>;
+
+/// The draw that makes lower + trunc((upper - lower) * r) come out at value: the middle
+/// of value's slot, so that no rounding of r can tip it into a neighbour.
+float drawFor(int value, int lower, int upper);
+
+/// The 55 draws of one spray, in the order the spray takes them, for the stored grid.
+std::vector<float> sprayDraws(const Droplet& droplet, const Mist& mist);
+std::vector<float> sprayDraws(const Droplet& droplet, const Particle& everyParticle = {});
+
+/// The names of the properties (and BalancePre) that differ between two states, e.g.
+/// "theDrop.Top", "Float[3].Visible", "Balance.Value"; sorted by name.
+std::vector<std::string> changedProperties(const sim::Form1State& before, const sim::Form1State& after);
+
+/// The same properties of all 17 mist particles: "Float[0].Top", ..., "Float[16].Top".
+std::vector<std::string> mistProperties(std::initializer_list<const char*> properties);
+
+/// The names in changed that allowed does not hold.
+std::vector<std::string> beyond(const std::vector<std::string>& changed, const std::vector<std::string>& allowed);
+
+/// A Form1 after start-up, fed by a script of draws, on a clock the test moves.
+class Bench
+{
+public:
+    explicit Bench(std::string decimalSeparator = ".");
+
+    const sim::Form1State& state() const { return form.state(); }
+
+    /// Appends the draws to the script and clicks Spray. Returns whether it ran.
+    bool sprayWith(const std::vector<float>& draws);
+    bool spray(const Droplet& droplet, const Particle& everyParticle = {});
+
+    bool click(sim::ControlId button) { return form.click(button); }
+    bool moveSlider(int value) { return form.userChangeBalance(value); }
+
+    /// Moves the clock on by span, delivering on the way every tick that falls due: the
+    /// clock stops at each due tick, so none comes late enough to be dropped.
+    void advanceBy(sim::Time span);
+
+    /// Delivers the ticks due at the next instant at which any are due (one tick,
+    /// unless several timers fall due together). Returns false if no timer runs.
+    bool nextInstant();
+
+    sim::ScriptedRandom random;
+    sim::Form1 form;
+};
+
+} // namespace simtest
