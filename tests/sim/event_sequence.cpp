@@ -1,4 +1,5 @@
 #include "event_sequence.h"
+#include "state_changes.h"
 
 #include "sim/decimal_text.h"
 #include "sim/form1.h"
@@ -121,78 +122,12 @@ bool isDigitsOfWholeIn(const std::string& text, int lo, int hi)
     return n >= lo && n <= hi && digits(n) == text;
 }
 
-const std::array<std::pair<ControlId, const char*>, 5> kTimerNames{{{ControlId::Inching, "Inching"},
-                                                                    {ControlId::DownSet, "DownSet"},
-                                                                    {ControlId::FloatSet, "FloatSet"},
-                                                                    {ControlId::UpSet, "UpSet"},
-                                                                    {ControlId::StopWatch, "StopWatch"}}};
-
 /// Every property in which two states differ, one per line, for a failure's message.
 std::string differences(const Form1State& was, const Form1State& is)
 {
-    std::ostringstream out;
-    out.precision(10);
-    auto field = [&](const std::string& name, const auto& a, const auto& b) {
-        if (!(a == b))
-            out << "\n    " << name << ": " << a << " -> " << b;
-    };
-    auto quoted = [](const std::string& s) { return "\"" + s + "\""; };
-    auto button = [&](const char* name, const sim::CommandButton& a, const sim::CommandButton& b) {
-        field(std::string(name) + ".Caption", quoted(a.Caption), quoted(b.Caption));
-        field(std::string(name) + ".Enabled", a.Enabled, b.Enabled);
-        field(std::string(name) + ".Tag", quoted(a.Tag), quoted(b.Tag));
-    };
-    auto box = [&](const char* name, const sim::TextBox& a, const sim::TextBox& b) {
-        field(std::string(name) + ".Text", quoted(a.Text), quoted(b.Text));
-        field(std::string(name) + ".Tag", quoted(a.Tag), quoted(b.Tag));
-        field(std::string(name) + ".Enabled", a.Enabled, b.Enabled);
-    };
-    auto shape = [&](const std::string& name, const sim::Shape& a, const sim::Shape& b) {
-        field(name + ".Left", a.Left, b.Left);
-        field(name + ".Top", a.Top, b.Top);
-        field(name + ".Width", a.Width, b.Width);
-        field(name + ".Height", a.Height, b.Height);
-        field(name + ".Visible", a.Visible, b.Visible);
-        field(name + ".Tag", quoted(a.Tag), quoted(b.Tag));
-    };
-    auto line = [&](const std::string& name, const sim::Line& a, const sim::Line& b) {
-        field(name + ".X1", a.X1, b.X1);
-        field(name + ".Y1", a.Y1, b.Y1);
-        field(name + ".X2", a.X2, b.X2);
-        field(name + ".Y2", a.Y2, b.Y2);
-    };
-    field("Caption", quoted(was.Caption), quoted(is.Caption));
-    for (const auto& [id, name] : kTimerNames) {
-        const sim::Timer& a = *was.timer(id);
-        const sim::Timer& b = *is.timer(id);
-        field(std::string(name) + ".Enabled", a.Enabled, b.Enabled);
-        field(std::string(name) + ".Interval", a.Interval, b.Interval);
-        field(std::string(name) + ".Tag", quoted(a.Tag), quoted(b.Tag));
-    }
-    button("UpDown", was.UpDown, is.UpDown);
-    button("Calculagraph", was.Calculagraph, is.Calculagraph);
-    button("Spray", was.Spray, is.Spray);
-    button("Exit", was.Exit, is.Exit);
-    button("StartDrop", was.StartDrop, is.StartDrop);
-    box("WorkPre", was.WorkPre, is.WorkPre);
-    box("TimeView", was.TimeView, is.TimeView);
-    field("Balance.Value", was.Balance.Value(), is.Balance.Value());
-    field("Balance.Enabled", was.Balance.Enabled, is.Balance.Enabled);
-    field("Balance.Tag", quoted(was.Balance.Tag), quoted(is.Balance.Tag));
-    field("Balance.Min", was.Balance.Min, is.Balance.Min);
-    field("Balance.Max", was.Balance.Max, is.Balance.Max);
-    field("Balance.SmallChange", was.Balance.SmallChange, is.Balance.SmallChange);
-    field("Balance.LargeChange", was.Balance.LargeChange, is.Balance.LargeChange);
-    field("Label2.Caption", quoted(was.Label2.Caption), quoted(is.Label2.Caption));
-    for (std::size_t k = 0; k < sim::kTierCount; ++k)
-        line("tier(" + digits(k) + ")", was.tier[k], is.tier[k]);
-    for (std::size_t k = 0; k < sim::kRangeCount; ++k)
-        line("range(" + digits(k) + ")", was.range[k], is.range[k]);
-    shape("theDrop", was.theDrop, is.theDrop);
-    for (std::size_t i = 0; i < sim::kFloatCount; ++i)
-        shape("Float(" + digits(i) + ")", was.Float[i], is.Float[i]);
-    field("BalancePre", quoted(was.BalancePre), quoted(is.BalancePre));
-    const std::string text = out.str();
+    std::string text;
+    for (const simtest::PropertyChange& c : simtest::propertyChanges(was, is))
+        text += "\n    " + c.name + ": " + c.was + " -> " + c.is;
     return text.empty() ? "\n    (no difference)" : text;
 }
 

@@ -4,6 +4,7 @@
 #include "sim/form1.h"
 #include "sim/random_source.h"
 #include "sim/tick_scheduler.h"
+#include "state_changes.h"
 
 #include <array>
 #include <chrono>
@@ -45,10 +46,6 @@ float drawFor(int value, int lower, int upper);
 /// The 55 draws of one spray, in the order the spray takes them, for the stored grid.
 std::vector<float> sprayDraws(const Droplet& droplet, const Mist& mist);
 std::vector<float> sprayDraws(const Droplet& droplet, const Particle& everyParticle = {});
-
-/// The names of the properties (and BalancePre) that differ between two states, e.g.
-/// "theDrop.Top", "Float[3].Visible", "Balance.Value"; sorted by name.
-std::vector<std::string> changedProperties(const sim::Form1State& before, const sim::Form1State& after);
 
 /// The same properties of all 17 mist particles: "Float[0].Top", ..., "Float[16].Top".
 std::vector<std::string> mistProperties(std::initializer_list<const char*> properties);
