@@ -168,6 +168,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), m_x->control(cycle[cycle.size() - 2]));
     }
 
+    // The fastest drift left alone for ten million ticks (almost six days) carries the
+    // droplet some three thousand million twips below the field. Drawn then, the field
+    // shows its grid alone, with nothing overflowing on the way to pixels (the sanitizer
+    // build checks the conversions); brought back, the droplet shows at its place again.
+    void longUnattendedDriftThenDraw()
+    {
+        m_x.reset();
+        startAndSpray(std::make_unique<Experiment>(std::move(SprayScript(kDropLeft, kDropTop, 339, 6)).draws()));
+        QVERIFY(m_x->model.userChangeBalance(0));
+        for (int tick = 0; tick < 10'000'000; ++tick)
+            m_x->model.advanceTo(m_x->model.now() + 50ms);
+        QVERIFY(m_x->model.state().theDrop.Top > 3e9f);
+        m_x->now = m_x->model.now();
+        m_x->window.deliverDueTicks();
+        QCOMPARE(firstDifference(m_x->fieldOnScreen(), gridOnly()), QString());
+
+        QVERIFY(m_x->model.userChangeBalance(339)); // balanced: the drift stops
+        m_x->arrange([](sim::Form1State& s) { s.theDrop.Top = kDropTop; });
+        dropShownWhereTheModelSays();
+    }
+
     // A run on the program's own random sequence: the screen keeps up with the model
     // through the mist and a fall. With OILDROP_SAVE_PNG set to a directory, the
     // window a moment after the spray is saved there as after-spray.png for a look.
