@@ -1,6 +1,5 @@
 #include "bench/probes.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QWidget>
@@ -31,24 +30,30 @@ CpuTime processCpuTime()
     return {microseconds(usage.ru_utime), microseconds(usage.ru_stime)};
 }
 
-EventCounter::EventCounter(const QWidget* form, const QWidget* field, const QObject* wakeUpTimer)
+EventCounter::EventCounter(QWidget* form, const QWidget* field, QObject* wakeUpTimer)
     : m_form(form)
     , m_field(field)
     , m_wakeUpTimer(wakeUpTimer)
 {
-    // One filter on the application sees every widget's events, those of widgets
-    // created later included, at the cost of one call per event.
-    QCoreApplication::instance()->installEventFilter(this);
+    watch(form);
+    wakeUpTimer->installEventFilter(this);
 }
 
-EventCounter::~EventCounter()
+void EventCounter::watch(QWidget* widget)
 {
-    QCoreApplication::instance()->removeEventFilter(this);
+    // An object drops its filters when either side is destroyed, so none is removed here.
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        watch(child);
 }
 
 bool EventCounter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Timer && watched == m_wakeUpTimer) {
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType())
+            watch(static_cast<QWidget*>(child));
+    } else if (event->type() == QEvent::Timer && watched == m_wakeUpTimer) {
         ++m_counts.wakeUps;
     } else if (event->type() == QEvent::Paint && watched->isWidgetType()) {
         const auto* widget = static_cast<const QWidget*>(watched);

@@ -19,9 +19,13 @@ struct CpuTime
 
 CpuTime processCpuTime();
 
-/// Counts, across the whole application, the paint events of the window itself, of
-/// the field of view (with anything that may one day live inside it) and of the other
-/// controls, and how often the window's tick timer wakes it.
+/// Counts the paint events of the window itself, of the field of view (with anything
+/// that may one day live inside it) and of the other controls, and how often the
+/// window's tick timer wakes it.
+///
+/// It watches only those objects, each with a filter of its own: a filter on the
+/// application would be called for every event of every object, and that cost, paid
+/// on each of the many wake-ups a second, would be measured as the window's.
 class EventCounter final : public QObject
 {
 public:
@@ -36,8 +40,7 @@ public:
         long wakeUps = 0;
     };
 
-    EventCounter(const QWidget* form, const QWidget* field, const QObject* wakeUpTimer);
-    ~EventCounter() override;
+    EventCounter(QWidget* form, const QWidget* field, QObject* wakeUpTimer);
 
     const Counts& counts() const { return m_counts; }
     void reset() { m_counts = {}; }
@@ -46,6 +49,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Watches a widget and every widget inside it, those added later included.
+    void watch(QWidget* widget);
+
     const QWidget* m_form;
     const QWidget* m_field;
     const QObject* m_wakeUpTimer;
