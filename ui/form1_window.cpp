@@ -1,5 +1,6 @@
 #include "ui/form1_window.h"
 
+#include "ui/display_box.h"
 #include "ui/field_view.h"
 #include "ui/system_colours.h"
 #include "ui/voltage_slider.h"
@@ -130,9 +131,7 @@ QWidget* Form1Window::buildControl(const ControlLayout& row)
         break;
     }
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(this);
-        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        widget = box;
+        widget = new DisplayBox(this);
         break;
     }
     case ControlKind::VerticalScrollBar: {

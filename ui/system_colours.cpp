@@ -13,6 +13,8 @@ QColor systemColour(SystemColour c, const QPalette* scheme)
     case SystemColour::ButtonFace: return scheme->color(QPalette::Active, QPalette::Button);
     case SystemColour::ButtonShadow:
     case SystemColour::AppWorkspace: return scheme->color(QPalette::Active, QPalette::Dark);
+    case SystemColour::ButtonHighlight: return scheme->color(QPalette::Active, QPalette::Light);
+    case SystemColour::DarkShadow: return scheme->color(QPalette::Active, QPalette::Shadow);
     case SystemColour::ButtonText: return scheme->color(QPalette::Active, QPalette::ButtonText);
     case SystemColour::WindowBackground: return scheme->color(QPalette::Active, QPalette::Base);
     case SystemColour::WindowText: return scheme->color(QPalette::Active, QPalette::Text);

@@ -12,8 +12,8 @@ namespace ui {
 /// Where the desktop supplies a colour scheme of its own, Qt's application palette
 /// differs from the style's standard one, and the scheme's roles stand for the system
 /// colours: Dark for the button shadow and, Qt having no role of its own for it, the
-/// application workspace; Button, ButtonText, Base, Text and the disabled Text for the
-/// rest. Where it supplies none, the classic values hold.
+/// application workspace; Light for the button highlight, Shadow for the dark shadow;
+/// Button, ButtonText, Base, Text and the disabled Text for the rest. Where it supplies none, the classic values hold.
 QColor systemColour(SystemColour c);
 
 /// The same under a given scheme, or the classic value when scheme is null.
