@@ -6,6 +6,7 @@
 #include "ui/voltage_slider.h"
 #include "ui/window_centring.h"
 
+#include <QAnyStringView>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,6 +60,23 @@ QPalette systemPalette(QPalette palette)
 QString qtext(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// The window shows the model after every event, some hundred times a second under
+// load, and most events change no text and no control's state: these touch a widget
+// only where it differs, and compare text without converting it.
+template <typename Widget>
+void showText(Widget* widget, const std::string& text)
+{
+    if (!QAnyStringView::equal(QUtf8StringView(text), widget->text()))
+        widget->setText(qtext(text));
+}
+
+void showEnabled(QWidget* widget, bool enabled)
+{
+    // What setEnabled() sets: the widget's own state, whatever its parent's.
+    if (widget->testAttribute(Qt::WA_ForceDisabled) == enabled)
+        widget->setEnabled(enabled);
 }
 
 } // namespace
@@ -289,24 +307,21 @@ void Form1Window::showModel()
         switch (row.kind) {
         case ControlKind::CommandButton: {
             const sim::CommandButton& b = *s.button(row.id);
-            auto* button = static_cast<QPushButton*>(w);
-            button->setText(qtext(b.Caption));
-            button->setEnabled(b.Enabled);
+            showText(static_cast<QPushButton*>(w), b.Caption);
+            showEnabled(w, b.Enabled);
             break;
         }
         case ControlKind::TextBox: {
             const sim::TextBox& t = *s.textBox(row.id);
-            auto* box = static_cast<QLineEdit*>(w);
-            if (box->text() != qtext(t.Text))
-                box->setText(qtext(t.Text));
-            box->setEnabled(t.Enabled);
+            showText(static_cast<QLineEdit*>(w), t.Text);
+            showEnabled(w, t.Enabled);
             break;
         }
         case ControlKind::VerticalScrollBar: {
             static_cast<VoltageSlider*>(w)->showModel(s.Balance.Value(), s.Balance.Enabled);
             break;
         }
-        case ControlKind::Label: static_cast<QLabel*>(w)->setText(qtext(s.Label2.Caption)); break;
+        case ControlKind::Label: showText(static_cast<QLabel*>(w), s.Label2.Caption); break;
         case ControlKind::Frame: static_cast<FieldView*>(w)->follow(); break;
         case ControlKind::Timer:
         case ControlKind::Image: break;
