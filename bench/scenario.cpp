@@ -27,6 +27,9 @@ Scenario::Scenario(WindowDriver& driver, Options options, std::function<void()> 
     , m_options(options)
     , m_whenFinished(std::move(whenFinished))
     , m_counter(driver.form(), driver.field(), driver.wakeUpTimer())
+    // Looked up once: the filter below runs on every wake-up, and a search of the
+    // window's children there would be measured as the window's own work.
+    , m_wakeUp(driver.wakeUpTimer())
 {
     m_respray.setTimerType(Qt::PreciseTimer);
     m_respray.setInterval(kResprayEvery);
@@ -50,9 +53,8 @@ void Scenario::start()
         m_driver.click(ControlId::Calculagraph);
         // Before each wake-up the filter notes the count; after it, the slot below
         // (connected after the window's own) sees how many ticks it brought.
-        QTimer* wakeUp = m_driver.wakeUpTimer();
-        wakeUp->installEventFilter(this);
-        connect(wakeUp, &QTimer::timeout, this, [this] {
+        m_wakeUp->installEventFilter(this);
+        connect(m_wakeUp, &QTimer::timeout, this, [this] {
             m_results.mostStopwatchTicksInOneWakeUp =
                 std::max(m_results.mostStopwatchTicksInOneWakeUp, stopwatchTicks() - m_stopwatchTicksBeforeWakeUp);
         });
@@ -68,7 +70,7 @@ void Scenario::start()
 
 bool Scenario::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Timer && watched == m_driver.wakeUpTimer())
+    if (event->type() == QEvent::Timer && watched == m_wakeUp)
         m_stopwatchTicksBeforeWakeUp = stopwatchTicks();
     return false;
 }

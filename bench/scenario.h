@@ -82,6 +82,7 @@ private:
     std::function<void()> m_whenFinished;
     bool m_finished = false;
     EventCounter m_counter;
+    QTimer* m_wakeUp;
     QTimer m_respray;
     Results m_results;
 
