@@ -105,6 +105,19 @@ QColor colourOf(FieldArray array)
     return {};
 }
 
+// A filled path, not drawEllipse: without antialiasing drawEllipse comes out a pixel
+// short in height, and a disc of five pixels would be a 5 x 4 blob.
+void fillDisc(QPainter& painter, const QRectF& place, const QColor& colour)
+{
+    QPainterPath disc;
+    disc.addEllipse(place);
+    painter.fillPath(disc, colour);
+}
+
+// The widest disc kept drawn; larger ones, which no shape of the field grows to, are
+// filled afresh each time rather than held as images of any size.
+constexpr int kWidestKeptDisc = 64;
+
 } // namespace
 
 FieldView::FieldView(const sim::Form1State& model, QColor backColour, QWidget* parent)
@@ -160,14 +173,29 @@ void FieldView::paintEvent(QPaintEvent* event)
         const FieldArray array = kFieldStoredOrder[i].array;
         if (isLine(array)) {
             painter.fillRect(place, colourOf(array));
+        } else if (place.width() <= kWidestKeptDisc) {
+            painter.drawImage(place.topLeft(), keptDisc(place.width(), colourOf(array).rgb()));
         } else {
-            // A filled path, not drawEllipse: without antialiasing drawEllipse comes out
-            // a pixel short in height, and a disc of five pixels would be a 5 x 4 blob.
-            QPainterPath disc;
-            disc.addEllipse(QRectF(place));
-            painter.fillPath(disc, colourOf(array));
+            fillDisc(painter, place, colourOf(array));
         }
     }
+}
+
+const QImage& FieldView::keptDisc(int diameter, QRgb colour)
+{
+    const qreal scale = devicePixelRatioF();
+    QImage& image = m_keptDiscs[{diameter, colour, scale}];
+    if (image.isNull()) {
+        // Filled at the origin as the paint would fill it in place: a shift by whole
+        // pixels leaves the rasterised disc as it is, so the copy matches pixel for pixel.
+        image = QImage(QSize(diameter, diameter) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        fillDisc(painter, QRectF(0, 0, diameter, diameter), QColor::fromRgb(colour));
+    }
+    return image;
 }
 
 } // namespace ui

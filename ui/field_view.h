@@ -4,7 +4,10 @@
 #include "ui/field_layout.h"
 
 #include <QFrame>
+#include <QImage>
 #include <array>
+#include <map>
+#include <tuple>
 
 namespace ui {
 
@@ -33,11 +36,17 @@ private:
     /// Where a child stands in this widget's pixels: a line's visible band, or the
     /// square a disc is drawn in; empty when nothing of it shows.
     QRect placeOf(const FieldChild& child) const;
+    /// A disc as a fill of its path draws it, drawn once for each size and colour and
+    /// copied from then on: a path is flattened into polygons at every fill, and the
+    /// mist's seventeen particles move fifty times a second.
+    const QImage& keptDisc(int diameter, QRgb colour);
 
     const sim::Form1State& m_model;
     QColor m_backColour;
     /// What the screen shows, by stored order.
     std::array<QRect, kFieldChildCount> m_drawn{};
+    /// By diameter, colour and device pixel ratio.
+    std::map<std::tuple<int, QRgb, qreal>, QImage> m_keptDiscs;
 };
 
 } // namespace ui
