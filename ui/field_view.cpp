@@ -94,15 +94,16 @@ bool isLine(FieldArray array)
     return array == FieldArray::tier || array == FieldArray::range;
 }
 
-QColor colourOf(FieldArray array)
+// Taken once, with the window: the droplet's system colour follows the desktop's
+// scheme as it stands at start, and asking the style for it costs more than a paint.
+std::array<QColor, 4> arrayColours()
 {
-    switch (array) {
-    case FieldArray::tier:
-    case FieldArray::range: return QColor::fromRgb(kGridColour);
-    case FieldArray::theDrop: return systemColour(kDropColour);
-    case FieldArray::Float: return QColor::fromRgb(kMistColour);
-    }
-    return {};
+    std::array<QColor, 4> colours;
+    colours[std::size_t(FieldArray::tier)] = QColor::fromRgb(kGridColour);
+    colours[std::size_t(FieldArray::range)] = QColor::fromRgb(kGridColour);
+    colours[std::size_t(FieldArray::theDrop)] = systemColour(kDropColour);
+    colours[std::size_t(FieldArray::Float)] = QColor::fromRgb(kMistColour);
+    return colours;
 }
 
 // A filled path, not drawEllipse: without antialiasing drawEllipse comes out a pixel
@@ -124,6 +125,7 @@ FieldView::FieldView(const sim::Form1State& model, QColor backColour, QWidget* p
     : QFrame(parent)
     , m_model(model)
     , m_backColour(backColour)
+    , m_colours(arrayColours())
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -171,12 +173,13 @@ void FieldView::paintEvent(QPaintEvent* event)
         if (place.isEmpty() || !dirty.intersects(place))
             continue;
         const FieldArray array = kFieldStoredOrder[i].array;
+        const QColor& colour = m_colours[std::size_t(array)];
         if (isLine(array)) {
-            painter.fillRect(place, colourOf(array));
+            painter.fillRect(place, colour);
         } else if (place.width() <= kWidestKeptDisc) {
-            painter.drawImage(place.topLeft(), keptDisc(place.width(), colourOf(array).rgb()));
+            painter.drawImage(place.topLeft(), keptDisc(place.width(), colour.rgb()));
         } else {
-            fillDisc(painter, place, colourOf(array));
+            fillDisc(painter, place, colour);
         }
     }
 }

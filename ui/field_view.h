@@ -43,6 +43,8 @@ private:
 
     const sim::Form1State& m_model;
     QColor m_backColour;
+    /// The colour of each array's members, by FieldArray.
+    std::array<QColor, 4> m_colours;
     /// What the screen shows, by stored order.
     std::array<QRect, kFieldChildCount> m_drawn{};
     /// By diameter, colour and device pixel ratio.
