@@ -44,6 +44,16 @@ std::optional<Time> TickScheduler::nextDue() const
     return m_entries[*i].due();
 }
 
+std::optional<Time> TickScheduler::latestDueBy(Time limit) const
+{
+    std::optional<Time> latest;
+    for (const Entry& e : m_entries) {
+        if (e.on && e.due() <= limit && (!latest || e.due() > *latest))
+            latest = e.due();
+    }
+    return latest;
+}
+
 std::optional<TickScheduler::Due> TickScheduler::takeDue(Time now)
 {
     for (;;) {

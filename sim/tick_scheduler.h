@@ -44,6 +44,10 @@ public:
     /// The earliest tick not yet taken, if any timer runs.
     std::optional<Time> nextDue() const;
 
+    /// The latest of the running timers' next ticks that falls due at or before
+    /// limit, if any does.
+    std::optional<Time> latestDueBy(Time limit) const;
+
     /// Takes the earliest tick due at or before now (ties go to the lower index) and
     /// moves that timer's grid on by one interval.
     std::optional<Due> takeDue(Time now);

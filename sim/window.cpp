@@ -73,6 +73,14 @@ std::optional<Time> Window::nextTickDue() const
     return m_schedule.nextDue();
 }
 
+std::optional<Time> Window::nextWakeUp(Time mergeWithin) const
+{
+    const auto first = nextTickDue();
+    if (!first)
+        return std::nullopt;
+    return m_schedule.latestDueBy(*first + mergeWithin);
+}
+
 std::string Window::text(double value) const
 {
     return formatDecimal(value, m_separator);

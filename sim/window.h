@@ -44,6 +44,11 @@ public:
     /// When the next tick falls due, if any timer runs.
     std::optional<Time> nextTickDue() const;
 
+    /// When to wake up to deliver the next tick: as it falls due, or later by up to
+    /// mergeWithin so as to deliver the ticks of other timers due by then with it.
+    /// Ticks so delivered come late, never early, and each still sees its own due time.
+    std::optional<Time> nextWakeUp(Time mergeWithin) const;
+
     /// Lets a test put the controls in a state that some sequence of events reaches,
     /// then brings the timers' schedule in line, as after a handler.
     template <typename Change>

@@ -331,7 +331,13 @@ void Form1Window::showModel()
 
 void Form1Window::armWakeUp()
 {
-    const auto due = m_model.nextTickDue();
+    // Every wake-up of the thread costs far more than the ticks it delivers, and
+    // timers of one interval but another phase (the lift and the mist) would each wake
+    // it on their own. Ticks that fall due within kMergeWithin of the first are
+    // therefore delivered together, the earlier ones late by less than a frame of a
+    // 60 Hz screen; the stopwatch, counting ticks, loses nothing by it.
+    constexpr sim::Time kMergeWithin = std::chrono::milliseconds(10);
+    const auto due = m_model.nextWakeUp(kMergeWithin);
     if (!due) {
         m_wakeUp.stop(); // no timer runs, so an idle window costs nothing
         return;

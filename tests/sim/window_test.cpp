@@ -255,3 +255,36 @@ TEST(Form1, StoredStartState)
     }
     EXPECT_EQ(s.BalancePre, "");
 }
+
+// The wake-up gathers the ticks of other timers that fall due within the merge span of
+// the first one, and no more: two 20 ms timers 12 ms apart wake the thread once per
+// period, and each tick, delivered late, still sees its own due time.
+TEST(WindowDelivery, WakeUpMergesTicksDueWithinTheSpan)
+{
+    ProbeWindow w;
+    w.load();
+    w.timerToStartOnClick = ControlId::UpSet;
+    w.click(ControlId::Spray); // at 0: UpSet due at 20, 40, ...
+    w.advanceTo(12ms);
+    w.timerToStartOnClick = ControlId::FloatSet;
+    w.click(ControlId::Spray); // at 12: FloatSet due at 32, 52, ...
+    w.log.clear();
+
+    struct Case
+    {
+        Time span;
+        Time wake;
+    };
+    for (const Case& c : {Case{0ms, 20ms}, Case{11ms, 20ms}, Case{12ms, 32ms}, Case{20ms, 32ms}}) {
+        SCOPED_TRACE(std::to_string(c.span.count()) + " ns");
+        ASSERT_TRUE(w.nextWakeUp(c.span));
+        EXPECT_EQ(*w.nextWakeUp(c.span), c.wake);
+    }
+
+    w.advanceTo(*w.nextWakeUp(12ms));
+    EXPECT_EQ(w.log, lines({"Tick UpSet at 20", "Tick FloatSet at 32"}));
+    EXPECT_EQ(*w.nextWakeUp(12ms), 52ms); // UpSet at 40 gathers FloatSet at 52
+
+    w.arrange([](sim::Form1State& s) { s.UpSet.Enabled = s.FloatSet.Enabled = false; });
+    EXPECT_FALSE(w.nextWakeUp(12ms)); // nothing runs, nothing wakes
+}

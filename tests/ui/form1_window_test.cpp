@@ -675,6 +675,27 @@ private slots:
 
     // The window wakes for the next due tick and delivers all ticks due by its clock,
     // in order; while no timer runs it arms nothing.
+    // The mist and the lift tick every 20 ms but in phases 8 ms apart: the window
+    // wakes once for both, at the later one, not twice a period.
+    void wakeUpGathersTimersOfAnotherPhase()
+    {
+        using namespace std::chrono_literals;
+        m_now = 1s;
+        startWith(std::make_unique<sim::Form1>(m_random), [this] { return m_now; });
+        auto* wakeUp = m_window->findChild<QTimer*>(QStringLiteral("wakeUp"));
+        QTest::mouseClick(m_window->control(ControlId::Spray), Qt::LeftButton); // the mist: 1020, 1040, ...
+        m_now = 1008ms;
+        QTest::mouseClick(m_window->control(ControlId::UpDown), Qt::LeftButton); // the lift: 1028, 1048, ...
+        const float sprayedAt = m_form->state().theDrop.Top;
+        QCOMPARE(wakeUp->interval(), 20); // at 1028, for the mist's 1020 and the lift's 1028
+
+        m_now = 1028ms;
+        m_window->deliverDueTicks();
+        QCOMPARE(m_form->state().FloatSet.Tag, std::string("1"));
+        QCOMPARE(m_form->state().theDrop.Top, sprayedAt - 5);
+        QCOMPARE(wakeUp->interval(), 20); // at 1048, for 1040 and 1048
+    }
+
     void ticksFollowTheClock()
     {
         using namespace std::chrono_literals;
