@@ -4,6 +4,7 @@
 #include "sim/form1.h"
 #include "sim/random_source.h"
 #include "sim/tick_scheduler.h"
+#include "spray_draws.h"
 #include "state_changes.h"
 
 #include <array>
@@ -19,33 +20,6 @@ using namespace std::chrono_literals;
 
 /// The largest draw the run's source can give: 1 - 2^-24.
 inline const float kJustBelowOne = std::nextafter(1.0f, 0.0f);
-
-/// What a spray should produce for the droplet, in the stored grid's terms.
-struct Droplet
-{
-    int left = 1080;
-    int top = 1080;
-    int U = 180;
-    int S = 6;
-};
-
-/// What a spray should produce for one mist particle.
-struct Particle
-{
-    int size = 40;
-    int top = 720;
-    int left = 720;
-};
-
-using Mist = std::array<Particle, sim::kFloatCount>;
-
-/// The draw that makes lower + trunc((upper - lower) * r) come out at value: the middle
-/// of value's slot, so that no rounding of r can tip it into a neighbour.
-float drawFor(int value, int lower, int upper);
-
-/// The 55 draws of one spray, in the order the spray takes them, for the stored grid.
-std::vector<float> sprayDraws(const Droplet& droplet, const Mist& mist);
-std::vector<float> sprayDraws(const Droplet& droplet, const Particle& everyParticle = {});
 
 /// The same properties of all 17 mist particles: "Float[0].Top", ..., "Float[16].Top".
 std::vector<std::string> mistProperties(std::initializer_list<const char*> properties);

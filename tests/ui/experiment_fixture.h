@@ -98,41 +98,6 @@ inline QString firstDifference(const QImage& actual, const QImage& expected)
     return {};
 }
 
-/// The draws of one spray, from the values it should place; each draw lies half a
-/// unit above the value's lower edge, so truncation cannot miss it.
-class SprayScript
-{
-public:
-    SprayScript(double dropLeft, double dropTop, double voltage, double fallStep)
-    {
-        draw(dropLeft, 1080, 3240);
-        draw(dropTop, 1080, 2160);
-        draw(voltage, 180, 340);
-        draw(fallStep, 6, 18);
-    }
-    SprayScript& particle(double size, double top, double left)
-    {
-        draw(size, 40, 80);
-        draw(top, 720, 2520);
-        draw(left, 720, 3240);
-        return *this;
-    }
-    /// The particles not given yet, all of one size at one place.
-    std::vector<float> draws(double size = 60, double top = 720, double left = 720) &&
-    {
-        while (m_draws.size() < 4 + 3 * sim::kFloatCount)
-            particle(size, top, left);
-        return std::move(m_draws);
-    }
-
-private:
-    void draw(double value, double lower, double upper)
-    {
-        m_draws.push_back(static_cast<float>((value - lower + 0.5) / (upper - lower)));
-    }
-    std::vector<float> m_draws;
-};
-
 /// The program's window on its own form, started as the program starts it, with a
 /// clock that stands still until the test moves it.
 class Experiment

@@ -1,4 +1,5 @@
 #include "experiment_fixture.h"
+#include "spray_draws.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,12 +15,18 @@ namespace {
 constexpr float kDropLeft = 1230; // columns 82 to 86, between tier(2) and tier(3)
 constexpr float kDropTop = 1260;  // rows 84 to 88
 
+// A droplet sprayed at that place, with balancing voltage U and fall step S.
+simtest::Droplet dropletAt(int U, int S)
+{
+    return {int(kDropLeft), int(kDropTop), U, S};
+}
+
 std::vector<float> sprayBesideTheMist()
 {
-    SprayScript script(kDropLeft, kDropTop, 250, 9);
+    simtest::Mist mist;
     for (int i = 0; i < int(sim::kFloatCount); ++i)
-        script.particle(40 + 2 * i, 800 + 90 * i, 1500 + 100 * i);
-    return std::move(script).draws();
+        mist[i] = {40 + 2 * i, 800 + 90 * i, 1500 + 100 * i};
+    return simtest::sprayDraws(dropletAt(250, 9), mist);
 }
 
 QPoint centreOf(const sim::Shape& s)
@@ -175,7 +182,8 @@ private slots:
     void longUnattendedDriftThenDraw()
     {
         m_x.reset();
-        startAndSpray(std::make_unique<Experiment>(std::move(SprayScript(kDropLeft, kDropTop, 339, 6)).draws()));
+        startAndSpray(
+            std::make_unique<Experiment>(simtest::sprayDraws(dropletAt(339, 6), simtest::Particle{60, 720, 720})));
         QVERIFY(m_x->model.userChangeBalance(0));
         for (int tick = 0; tick < 10'000'000; ++tick)
             m_x->model.advanceTo(m_x->model.now() + 50ms);
