@@ -1,20 +1,16 @@
-#include "sim/form1.h"
-#include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/form1_window.h"
+#include "ui/program_model.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ui::setUpApplication();
 
-    sim::FixedSequenceRandom random;
-    sim::Form1 model(random, QLocale().decimalPoint().toStdString());
-
-    ui::Form1Window window(model);
+    ui::ProgramModel model;
+    ui::Form1Window window(model.form());
     window.load();
     window.showCentred();
 

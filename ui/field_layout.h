@@ -66,7 +66,8 @@ static_assert([] {
 
 /// The grid's BorderColor.
 inline constexpr QRgb kGridColour = qRgb(128, 64, 0);
-/// theDrop's FillColor, a system colour that follows the colour scheme.
+/// theDrop's FillColor, a system colour that follows the colour scheme (FieldView
+/// draws the droplet in the text colour where this one hardly shows on the field).
 inline constexpr SystemColour kDropColour = SystemColour::WindowBackground;
 /// The mist's FillColor.
 inline constexpr QRgb kMistColour = qRgb(255, 255, 255);

@@ -94,14 +94,29 @@ bool isLine(FieldArray array)
     return array == FieldArray::tier || array == FieldArray::range;
 }
 
+// The droplet is the window background on a field of button shadow: white on grey in
+// the classic scheme. Many desktop schemes make those two alike, one makes them equal,
+// and a droplet the student cannot see is nothing to balance or time. So where they
+// stand apart by less than 3:1, the least contrast for a shape to be made out, the
+// droplet takes whichever of the scheme's text colour and its own stands out more.
+QColor dropColourOn(const QColor& field)
+{
+    constexpr double kLeastContrast = 3.0;
+    const QColor own = systemColour(kDropColour);
+    if (contrastRatio(own, field) >= kLeastContrast)
+        return own;
+    const QColor text = systemColour(SystemColour::WindowText);
+    return contrastRatio(text, field) > contrastRatio(own, field) ? text : own;
+}
+
 // Taken once, with the window: the droplet's system colour follows the desktop's
 // scheme as it stands at start, and asking the style for it costs more than a paint.
-std::array<QColor, 4> arrayColours()
+std::array<QColor, 4> arrayColours(const QColor& field)
 {
     std::array<QColor, 4> colours;
     colours[std::size_t(FieldArray::tier)] = QColor::fromRgb(kGridColour);
     colours[std::size_t(FieldArray::range)] = QColor::fromRgb(kGridColour);
-    colours[std::size_t(FieldArray::theDrop)] = systemColour(kDropColour);
+    colours[std::size_t(FieldArray::theDrop)] = dropColourOn(field);
     colours[std::size_t(FieldArray::Float)] = QColor::fromRgb(kMistColour);
     return colours;
 }
@@ -125,7 +140,7 @@ FieldView::FieldView(const sim::Form1State& model, QColor backColour, QWidget* p
     : QFrame(parent)
     , m_model(model)
     , m_backColour(backColour)
-    , m_colours(arrayColours())
+    , m_colours(arrayColours(backColour))
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);

@@ -19,4 +19,9 @@ QColor systemColour(SystemColour c);
 /// The same under a given scheme, or the classic value when scheme is null.
 QColor systemColour(SystemColour c, const QPalette* scheme);
 
+/// How far two colours stand apart to the eye: the ratio of their relative
+/// luminances, each plus 0.05, as WCAG 2 defines it; 1 for equal colours, 21 for black
+/// on white. Alpha is ignored.
+double contrastRatio(const QColor& a, const QColor& b);
+
 } // namespace ui

@@ -24,6 +24,21 @@ using sim::Time;
 using Kind = Event::Kind;
 using namespace std::chrono_literals;
 
+/// What the stopwatch reads after n ticks, worked out in whole hundredths so that it
+/// owes nothing to the program's own number formatting: "0", "0.05", "0.1", "1.15".
+std::string stopwatchReading(std::int64_t ticks, const std::string& separator)
+{
+    const std::int64_t hundredths = ticks * 5;
+    std::string reading = std::to_string(hundredths / 100);
+    if (const std::int64_t cents = hundredths % 100; cents != 0) {
+        reading += separator;
+        reading += static_cast<char>('0' + cents / 10);
+        if (cents % 10 != 0)
+            reading += static_cast<char>('0' + cents % 10);
+    }
+    return reading;
+}
+
 // ---------------------------------------------------------------------------------
 // The draws
 
@@ -494,8 +509,7 @@ private:
             }
             case ControlId::StopWatch:
                 ++m_stopwatchTicks;
-                expected.TimeView.Text =
-                    sim::formatDecimal(static_cast<double>(m_stopwatchTicks) * 0.05, m_form.decimalSeparator());
+                expected.TimeView.Text = stopwatchReading(m_stopwatchTicks, m_form.decimalSeparator());
                 break;
             default: break;
             }
@@ -631,8 +645,7 @@ private:
                         when << ": Top " << s.theDrop.Top << ", expected " << m_drop);
 
         // The stopwatch shows n × 0.05 after n ticks since its start.
-        EXPECT_RULE(s.TimeView.Text
-                        == sim::formatDecimal(static_cast<double>(m_stopwatchTicks) * 0.05, m_form.decimalSeparator()),
+        EXPECT_RULE(s.TimeView.Text == stopwatchReading(m_stopwatchTicks, m_form.decimalSeparator()),
                     "the stopwatch shows n × 0.05 after n ticks",
                     when << ": \"" << s.TimeView.Text << "\" after " << m_stopwatchTicks << " ticks");
 

@@ -63,8 +63,10 @@ Mist uniformMist(const Particle& p)
 }
 
 // Draws at either end of [0, 1) give the ends of every range, and never the excluded
-// upper bound: the products are formed in double precision.
-TEST(Spray, ExtremeDrawsGiveTheEndsOfEveryRange)
+// upper bound: the products are formed in double precision. So are those of a draw
+// whose products fall just short of whole numbers, which single precision would round
+// up to them: 1080 × r is 820.9999967 here, 821 in single precision.
+TEST(Spray, DrawsGiveTheirRangesInDoublePrecision)
 {
     struct Case
     {
@@ -76,6 +78,7 @@ TEST(Spray, ExtremeDrawsGiveTheEndsOfEveryRange)
     const Case cases[] = {
         {"every draw 0", 0.0f, {1080, 1080, 180, 6}, {40, 720, 720}},
         {"every draw 1 - 2^-24", kJustBelowOne, {3239, 2159, 339, 17}, {79, 2519, 3239}},
+        {"every draw 0.760185182", 0.760185182f, {2721, 1900, 301, 15}, {70, 2088, 2635}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 #include "experiment_fixture.h"
 
 #include <QPaintEvent>
+#include <QPalette>
+#include <QScopeGuard>
 #include <limits>
 #include <memory>
 
@@ -136,6 +138,70 @@ private slots:
         QCOMPARE(firstDifference(shot, m_x->fieldRendered()), QString());
     }
 
+    // The droplet shows on every colour scheme: it keeps the scheme's window background
+    // where that stands out from the field by 3:1, and takes the scheme's text colour
+    // where that stands out more. The field keeps the scheme's Dark and the mist its
+    // white, in the same frame, so a droplet drawn in the mist's colour shows too. The
+    // schemes are those a desktop offers through qt6ct, with their real colours.
+    void dropShowsOnEveryScheme_data()
+    {
+        QTest::addColumn<bool>("scheme"); // false: no desktop scheme, the classic colours
+        QTest::addColumn<QColor>("dark");
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("drop");
+        const auto row = [](const char* name, const char* dark, const char* base, const char* text, const char* drop) {
+            QTest::newRow(name) << true << QColor(dark) << QColor(base) << QColor(text) << QColor(drop);
+        };
+        QTest::newRow("classic") << false << QColor(kGrey) << QColor(kWhite) << QColor(Qt::black) << QColor(kWhite);
+        row("darker", "#302f2e", "#3d3d3d", "#ffffff", "#ffffff");
+        row("dusk: base equals the field", "#7f7f7f", "#7f7f7f", "#000000", "#000000");
+        row("ia_ora", "#c7cbce", "#eff3f7", "#000000", "#000000");
+        row("simple", "#9f9d9a", "#ffffff", "#000000", "#000000");
+        row("waves", "#302f2e", "#010b2c", "#b0b0b0", "#b0b0b0");
+        row("airy: base at 3.54 keeps", "#646464", "#c8c8c8", "#000000", "#c8c8c8");
+        row("sand: base at 13.1 keeps", "#302f2e", "#ffffdc", "#000000", "#ffffdc");
+        row("neither at 3:1, text stands out more", "#808080", "#a0a0a0", "#505050", "#505050");
+        row("neither at 3:1, base stands out more", "#808080", "#404040", "#a0a0a0", "#404040");
+    }
+    void dropShowsOnEveryScheme()
+    {
+        QFETCH(bool, scheme);
+        QFETCH(QColor, dark);
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QColor, drop);
+        const QPalette original = QApplication::palette();
+        const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+        if (scheme) {
+            QPalette desktop = original;
+            desktop.setColor(QPalette::Dark, dark);
+            desktop.setColor(QPalette::Base, base);
+            desktop.setColor(QPalette::Text, text);
+            QApplication::setPalette(desktop);
+        }
+        // The window takes the scheme's colours as it is made.
+        m_x = std::make_unique<Experiment>();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_x->window));
+        showDrop(1230, 1260); // 5 x 5 at column 82, row 84
+        m_x->arrange([](sim::Form1State& s) {
+            // The droplet's size: one disc of each colour, not one disc for both.
+            s.Float[0] = {1830, 1260, 75, 75, true, ""}; // 5 x 5 at column 122, row 84
+        });
+
+        const QImage shot = m_x->fieldOnScreen();
+        QCOMPARE(QColor(shot.pixel(2, 2)), dark);
+        QCOMPARE(QColor(shot.pixel(84, 86)), drop);
+        QCOMPARE(QColor(shot.pixel(124, 86)), QColor(kWhite));
+        QCOMPARE(firstDifference(shot, m_x->fieldRendered()), QString());
+        if (!scheme) {
+            // The classic scheme is the field as it always was, pixel for pixel.
+            QImage classic = gridWithDisc({82, 84});
+            paintMask(classic, discMask(5), {122, 84});
+            QCOMPARE(firstDifference(shot, classic), QString());
+        }
+    }
+
     // A circle is a filled, symmetric disc with no outline, snapped to the nearest
     // pixel, and keeps its shape wherever it stands.
     void discShapes_data()
@@ -180,6 +246,9 @@ private slots:
         QTest::newRow("left") << -30.0f << 1260.0f << QPoint(-2, 84);
         QTest::newRow("right") << 4305.0f << 1260.0f << QPoint(287, 84);
         QTest::newRow("bottom right corner") << 4305.0f << 3225.0f << QPoint(287, 215);
+        // Only the frame's last pixel row, or its last column, shows of these.
+        QTest::newRow("only its top row, on the last row") << 1230.0f << 3240.0f << QPoint(82, 216);
+        QTest::newRow("only its left column, on the last column") << 4320.0f << 1260.0f << QPoint(288, 84);
     }
     void dropAcrossAnEdge()
     {

@@ -1,7 +1,6 @@
-#include "sim/form1.h"
-#include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/form1_window.h"
+#include "ui/program_model.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -21,18 +20,16 @@ private slots:
     void initTestCase() { ui::setUpApplication(); }
 
     // In a locale that writes decimals with a comma, the seconds display counts with a
-    // comma too: the window takes the separator from the user's locale, as the program
-    // does at start-up.
+    // comma too: the program's model takes the separator from the user's locale.
     void commaLocaleReadings()
     {
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
 
-        sim::FixedSequenceRandom random;
-        sim::Form1 model(random, QLocale().decimalPoint().toStdString());
+        ui::ProgramModel model;
         sim::Time now = 1s;
-        ui::Form1Window window(model, [&now] { return now; });
+        ui::Form1Window window(model.form(), [&now] { return now; });
         window.load();
         window.showCentred();
         QVERIFY(QTest::qWaitForWindowActive(&window));
