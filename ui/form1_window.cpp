@@ -36,10 +36,9 @@ namespace {
 
 using sim::ControlId;
 
-QRect pixelsOf(const sim::TwipRect& r)
+QRect pixelsOf(const TwipRect& r)
 {
-    const sim::PixelRect p = sim::toPixels(r);
-    return {p.x, p.y, p.width, p.height};
+    return toPixels(r);
 }
 
 // Buttons and text boxes take the system colours, so that a disabled display reads as

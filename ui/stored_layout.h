@@ -1,9 +1,9 @@
 #pragma once
 
 #include "sim/controls.h"
-#include "sim/twips.h"
 #include "ui/classic_colours.h"
 #include "ui/fonts.h"
+#include "ui/pixels.h"
 
 #include <QRgb>
 #include <array>
@@ -27,8 +27,8 @@ struct ControlLayout
 {
     sim::ControlId id{};
     ControlKind kind{};
-    sim::TwipRect rect{}; // in the window's client area; empty for timers
-    int tabIndex = -1;    // -1: no tab position
+    TwipRect rect{};   // in the window's client area; empty for timers
+    int tabIndex = -1; // -1: no tab position
     std::optional<FontSpec> font{};
     std::optional<SystemColour> backColour{};
     bool isDefault = false; // the button Enter presses when no button has the focus
@@ -43,7 +43,7 @@ extern const std::array<ControlLayout, sim::kControlCount> kStoredLayout;
 const ControlLayout& layoutOf(sim::ControlId id);
 
 /// The window itself.
-inline constexpr sim::TwipRect kClientArea{0, 0, 11130, 8430};
+inline constexpr TwipRect kClientArea{0, 0, 11130, 8430};
 inline constexpr QRgb kFormBackColour = qRgb(0, 128, 128);
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/form1_window.h"
+#include "ui/pixels.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,7 +17,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,12 +30,6 @@ constexpr QRgb kGrey = qRgb(128, 128, 128);
 constexpr QRgb kBrown = qRgb(128, 64, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QSize kFieldSize(289, 217);
-
-/// The pixel edge nearest to a twip coordinate, halves up.
-inline int pixelOf(double twips)
-{
-    return static_cast<int>(std::floor(twips / 15 + 0.5));
-}
 
 /// The field with nothing but its grid: 11 vertical lines every 24 pixels that stop
 /// one pixel short of the bottom, and 8 horizontal ones that run to the right edge.
