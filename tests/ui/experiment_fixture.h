@@ -3,11 +3,13 @@
 // What the field and experiment tests share: the program's own form on a scripted
 // random source and a clock the test moves, and ways to read the field's pixels.
 
+#include "scripted_random.h"
 #include "sim/form1.h"
 #include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/form1_window.h"
 #include "ui/pixels.h"
+#include "window_test_access.h"
 
 #include <QApplication>
 #include <QImage>
@@ -99,7 +101,7 @@ class Experiment
 public:
     /// On a scripted random source.
     explicit Experiment(std::vector<float> draws = {})
-        : Experiment(std::make_unique<sim::ScriptedRandom>(std::move(draws)))
+        : Experiment(std::make_unique<simtest::ScriptedRandom>(std::move(draws)))
     {}
     /// On the source the program runs on.
     explicit Experiment(std::unique_ptr<sim::RandomSource> source)
@@ -133,7 +135,7 @@ public:
     template <typename Change>
     void arrange(Change&& change)
     {
-        model.arrange(std::forward<Change>(change));
+        sim::WindowTestAccess::arrange(model, std::forward<Change>(change));
         window.deliverDueTicks();
     }
 

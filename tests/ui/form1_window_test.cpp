@@ -1,6 +1,6 @@
+#include "scripted_random.h"
 #include "scroll_bar_parts.h"
 #include "sim/form1.h"
-#include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/form1_window.h"
 #include "ui/stored_layout.h"
@@ -85,7 +85,7 @@ class TestForm1Window : public QObject
     Q_OBJECT
 
 private:
-    sim::ScriptedRandom m_random;
+    simtest::ScriptedRandom m_random;
     std::unique_ptr<sim::Window> m_form;
     ProbeWindow* m_model = nullptr; // the form, when it is a probe
     std::unique_ptr<ui::Form1Window> m_window;
