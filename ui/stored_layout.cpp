@@ -6,11 +6,11 @@ namespace {
 using sim::ControlId;
 using K = ControlKind;
 
-constexpr FontSpec kKaiBold12{"楷体_GB2312", 1200, 700};
-constexpr FontSpec kSongBold2175{"宋体", 2175, 700};
-constexpr FontSpec kLiSu1425{"隶书", 1425, 400};
-constexpr FontSpec kSongBold1425{"宋体", 1425, 700};
-constexpr FontSpec kSong15{"宋体", 1500, 400};
+constexpr RequestedFont kKaiBold12{"楷体_GB2312", 1200, 700};
+constexpr RequestedFont kSongBold2175{"宋体", 2175, 700};
+constexpr RequestedFont kLiSu1425{"隶书", 1425, 400};
+constexpr RequestedFont kSongBold1425{"宋体", 1425, 700};
+constexpr RequestedFont kSong15{"宋体", 1500, 400};
 
 } // namespace
 
@@ -20,8 +20,7 @@ const std::array<ControlLayout, sim::kControlCount> kStoredLayout{{
      .kind = K::CommandButton,
      .rect = {2640, 7560, 1695, 300},
      .tabIndex = 8,
-     .font = kKaiBold12,
-     .style = ButtonStyle::Graphical},
+     .font = kKaiBold12},
     {.id = ControlId::Balance, .kind = K::VerticalScrollBar, .rect = {480, 4680, 375, 1245}, .tabIndex = 7},
     {.id = ControlId::Calculagraph,
      .kind = K::CommandButton,

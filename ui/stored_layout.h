@@ -20,8 +20,6 @@ constexpr bool isWindowed(ControlKind k)
            || k == ControlKind::Frame;
 }
 
-enum class ButtonStyle { Standard, Graphical };
-
 /// What the screen alone needs to know about one of the window's controls.
 struct ControlLayout
 {
@@ -29,10 +27,9 @@ struct ControlLayout
     ControlKind kind{};
     TwipRect rect{};   // in the window's client area; empty for timers
     int tabIndex = -1; // -1: no tab position
-    std::optional<FontSpec> font{};
+    std::optional<RequestedFont> font{};
     std::optional<SystemColour> backColour{};
-    bool isDefault = false; // the button Enter presses when no button has the focus
-    ButtonStyle style = ButtonStyle::Standard;
+    bool isDefault = false;        // the button Enter presses when no button has the focus
     const char* picture = nullptr; // resource path of an image's picture
 };
 
