@@ -35,6 +35,7 @@ namespace ui {
 namespace {
 
 using sim::ControlId;
+using sim::ControlKind;
 
 QRect pixelsOf(const TwipRect& r)
 {

@@ -312,7 +312,7 @@ private slots:
         for (std::size_t i = 0; i < ui::kStoredLayout.size(); ++i)
             QCOMPARE(ui::kStoredLayout[i].id, ControlId(i));
         for (const ui::ControlLayout& row : ui::kStoredLayout) {
-            const bool drawnByWidget = row.kind != ui::ControlKind::Timer && row.kind != ui::ControlKind::Image;
+            const bool drawnByWidget = row.kind != sim::ControlKind::Timer && row.kind != sim::ControlKind::Image;
             QCOMPARE(m_window->control(row.id) != nullptr, drawnByWidget);
         }
     }
@@ -322,7 +322,7 @@ private slots:
     {
         QList<QWidget*> boxes;
         for (const ui::ControlLayout& row : ui::kStoredLayout)
-            if (ui::isWindowed(row.kind) || row.kind == ui::ControlKind::Label)
+            if (ui::isWindowed(row.kind) || row.kind == sim::ControlKind::Label)
                 boxes << m_window->control(row.id);
         for (int i = 0; i < boxes.size(); ++i)
             for (int j = i + 1; j < boxes.size(); ++j)
