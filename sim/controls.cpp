@@ -5,15 +5,6 @@
 
 namespace sim {
 
-std::string_view controlName(ControlId id)
-{
-    static constexpr std::array<std::string_view, kControlCount> kNames{
-        "Inching", "UpDown",    "Balance",  "Calculagraph", "DownSet",   "FloatSet", "UpSet",  "WorkPre", "Spray",
-        "Exit",    "StartDrop", "TimeView", "Frame1",       "StopWatch", "Label2",   "Image2", "Image1",
-    };
-    return kNames.at(static_cast<std::size_t>(id));
-}
-
 ScrollBar::ScrollBar(std::int16_t min, std::int16_t max, std::int16_t smallChange, std::int16_t largeChange,
                      std::int16_t value)
     : Min(min)
@@ -28,16 +19,21 @@ std::int16_t ScrollBar::clamp(int v) const
     return static_cast<std::int16_t>(std::clamp<int>(v, std::min(Min, Max), std::max(Min, Max)));
 }
 
+namespace {
+
+// A control's properties, found through its row in kControls; null when it is not a Control.
+template <typename Control>
+const Control* propertiesOf(const Form1State& s, ControlId id)
+{
+    const auto* member = std::get_if<Control Form1State::*>(&controlInfo(id).state);
+    return member ? &(s.**member) : nullptr;
+}
+
+} // namespace
+
 const CommandButton* Form1State::button(ControlId id) const
 {
-    switch (id) {
-    case ControlId::UpDown: return &UpDown;
-    case ControlId::Calculagraph: return &Calculagraph;
-    case ControlId::Spray: return &Spray;
-    case ControlId::Exit: return &Exit;
-    case ControlId::StartDrop: return &StartDrop;
-    default: return nullptr;
-    }
+    return propertiesOf<CommandButton>(*this, id);
 }
 
 CommandButton* Form1State::button(ControlId id)
@@ -47,23 +43,12 @@ CommandButton* Form1State::button(ControlId id)
 
 const TextBox* Form1State::textBox(ControlId id) const
 {
-    switch (id) {
-    case ControlId::WorkPre: return &WorkPre;
-    case ControlId::TimeView: return &TimeView;
-    default: return nullptr;
-    }
+    return propertiesOf<TextBox>(*this, id);
 }
 
 const Timer* Form1State::timer(ControlId id) const
 {
-    switch (id) {
-    case ControlId::Inching: return &Inching;
-    case ControlId::DownSet: return &DownSet;
-    case ControlId::FloatSet: return &FloatSet;
-    case ControlId::UpSet: return &UpSet;
-    case ControlId::StopWatch: return &StopWatch;
-    default: return nullptr;
-    }
+    return propertiesOf<Timer>(*this, id);
 }
 
 Timer* Form1State::timer(ControlId id)

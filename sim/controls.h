@@ -2,16 +2,19 @@
 
 #include "sim/twips.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace sim {
 
-/// The window's own controls, in their stored order. The order matters to the screen
-/// (lightweight controls earlier in it are drawn above later ones), so keep it.
+/// The window's own controls, named as the program names them. The table kControls
+/// below says what each one is; the values follow its rows, as checked there, so that
+/// a ControlId indexes it.
 enum class ControlId : std::uint8_t {
     Inching,
     UpDown,
@@ -32,10 +35,8 @@ enum class ControlId : std::uint8_t {
     Image1,
 };
 
-inline constexpr std::size_t kControlCount = 17;
-
-/// The control's name as the program calls it, e.g. "StartDrop".
-std::string_view controlName(ControlId id);
+/// What a control is, which decides the properties it has in Form1State.
+enum class ControlKind : std::uint8_t { Timer, CommandButton, TextBox, VerticalScrollBar, Frame, Label, Image };
 
 // The kinds of control, with just the properties that handlers read or write. What
 // only the screen needs (places, fonts, colours, tab order) lives with the widgets.
@@ -138,7 +139,9 @@ inline constexpr std::size_t kRangeCount = 8;  // horizontal grid lines
 inline constexpr std::size_t kFloatCount = 17; // mist particles
 
 /// Everything a run knows: the properties of Form1's controls and the one form-level
-/// value, BalancePre. The members are named as the program names its controls.
+/// value, BalancePre. The members are named as the program names its controls, so that
+/// handlers read s.Spray.Caption; kControls below says which control each one is, so
+/// their order here matters to nothing.
 struct Form1State
 {
     std::string Caption; // the window's title
@@ -169,6 +172,7 @@ struct Form1State
 
     friend bool operator==(const Form1State&, const Form1State&) = default;
 
+    /// A control's properties, or null when it is not of that kind.
     const CommandButton* button(ControlId id) const;
     CommandButton* button(ControlId id);
     const TextBox* textBox(ControlId id) const;
@@ -176,9 +180,102 @@ struct Form1State
     Timer* timer(ControlId id);
 };
 
+/// Where a control's properties live in Form1State. The frame and the pictures keep
+/// none there: Frame1's contents are members of their own, and a picture never changes.
+using ControlState = std::variant<std::monostate, Timer Form1State::*, CommandButton Form1State::*,
+                                  TextBox Form1State::*, ScrollBar Form1State::*, Label Form1State::*>;
+
+/// One of the window's controls: which it is, its name, its kind and its properties.
+struct ControlInfo
+{
+    ControlId id;
+    std::string_view name;
+    ControlKind kind;
+    ControlState state;
+};
+
+/// The window's controls in their stored order, the one list of them. The order matters
+/// to the screen (lightweight controls earlier in it are drawn above later ones) and to
+/// the timers (ties between ticks due at one moment go by it), so keep it.
+inline constexpr std::array kControls{
+    ControlInfo{ControlId::Inching, "Inching", ControlKind::Timer, &Form1State::Inching},
+    ControlInfo{ControlId::UpDown, "UpDown", ControlKind::CommandButton, &Form1State::UpDown},
+    ControlInfo{ControlId::Balance, "Balance", ControlKind::VerticalScrollBar, &Form1State::Balance},
+    ControlInfo{ControlId::Calculagraph, "Calculagraph", ControlKind::CommandButton, &Form1State::Calculagraph},
+    ControlInfo{ControlId::DownSet, "DownSet", ControlKind::Timer, &Form1State::DownSet},
+    ControlInfo{ControlId::FloatSet, "FloatSet", ControlKind::Timer, &Form1State::FloatSet},
+    ControlInfo{ControlId::UpSet, "UpSet", ControlKind::Timer, &Form1State::UpSet},
+    ControlInfo{ControlId::WorkPre, "WorkPre", ControlKind::TextBox, &Form1State::WorkPre},
+    ControlInfo{ControlId::Spray, "Spray", ControlKind::CommandButton, &Form1State::Spray},
+    ControlInfo{ControlId::Exit, "Exit", ControlKind::CommandButton, &Form1State::Exit},
+    ControlInfo{ControlId::StartDrop, "StartDrop", ControlKind::CommandButton, &Form1State::StartDrop},
+    ControlInfo{ControlId::TimeView, "TimeView", ControlKind::TextBox, &Form1State::TimeView},
+    ControlInfo{ControlId::Frame1, "Frame1", ControlKind::Frame, {}},
+    ControlInfo{ControlId::StopWatch, "StopWatch", ControlKind::Timer, &Form1State::StopWatch},
+    ControlInfo{ControlId::Label2, "Label2", ControlKind::Label, &Form1State::Label2},
+    ControlInfo{ControlId::Image2, "Image2", ControlKind::Image, {}},
+    ControlInfo{ControlId::Image1, "Image1", ControlKind::Image, {}},
+};
+
+inline constexpr std::size_t kControlCount = kControls.size();
+
+/// Whether a control's properties are those its kind has.
+constexpr bool hasStateOfItsKind(const ControlInfo& c)
+{
+    switch (c.kind) {
+    case ControlKind::Timer: return std::holds_alternative<Timer Form1State::*>(c.state);
+    case ControlKind::CommandButton: return std::holds_alternative<CommandButton Form1State::*>(c.state);
+    case ControlKind::TextBox: return std::holds_alternative<TextBox Form1State::*>(c.state);
+    case ControlKind::VerticalScrollBar: return std::holds_alternative<ScrollBar Form1State::*>(c.state);
+    case ControlKind::Label: return std::holds_alternative<Label Form1State::*>(c.state);
+    case ControlKind::Frame:
+    case ControlKind::Image: return std::holds_alternative<std::monostate>(c.state);
+    }
+    return false;
+}
+
+// A slip in the table would otherwise show only at run time, as a handler that reads
+// another control's properties or a widget that shows them.
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kControls.size(); ++i) {
+            const ControlInfo& c = kControls[i];
+            if (c.id != ControlId(i) || c.name.empty() || !hasStateOfItsKind(c))
+                return false;
+            for (std::size_t j = 0; j < i; ++j) {
+                const ControlInfo& earlier = kControls[j];
+                if (earlier.name == c.name)
+                    return false;
+                if (!std::holds_alternative<std::monostate>(c.state) && earlier.state == c.state)
+                    return false;
+            }
+        }
+        return true;
+    }(),
+    "every control stands in kControls once, at the place of its ControlId, with the properties of its kind");
+
+/// A control's row in kControls.
+constexpr const ControlInfo& controlInfo(ControlId id)
+{
+    return kControls.at(static_cast<std::size_t>(id));
+}
+
+/// The control's name as the program calls it, e.g. "StartDrop".
+constexpr std::string_view controlName(ControlId id)
+{
+    return controlInfo(id).name;
+}
+
 /// The timers in stored order; ties between ticks due at the same moment go by it.
-inline constexpr std::array<ControlId, 5> kTimers{ControlId::Inching, ControlId::DownSet, ControlId::FloatSet,
-                                                  ControlId::UpSet, ControlId::StopWatch};
+inline constexpr auto kTimers = [] {
+    constexpr auto count = std::ranges::count(kControls, ControlKind::Timer, &ControlInfo::kind);
+    std::array<ControlId, count> timers{};
+    std::size_t next = 0;
+    for (const ControlInfo& c : kControls)
+        if (c.kind == ControlKind::Timer)
+            timers[next++] = c.id;
+    return timers;
+}();
 
 /// The values every control holds when the window is created, before Load runs.
 Form1State storedState();

@@ -1,7 +1,5 @@
 #include "sim/random_source.h"
 
-#include <utility>
-
 namespace sim {
 
 float FixedSequenceRandom::next()
@@ -15,24 +13,6 @@ float FixedSequenceRandom::next()
     // The top 24 bits fit a float's mantissa exactly, so no draw can round up to 1.
     constexpr float kUnit = 1.0f / 16777216.0f;
     return static_cast<float>(z >> 40) * kUnit;
-}
-
-ScriptedRandom::ScriptedRandom(std::vector<float> draws)
-    : m_draws(std::move(draws))
-{}
-
-void ScriptedRandom::append(float draw)
-{
-    m_draws.push_back(draw);
-}
-
-float ScriptedRandom::next()
-{
-    if (m_next >= m_draws.size()) {
-        ++m_overruns;
-        return 0.0f;
-    }
-    return m_draws[m_next++];
 }
 
 } // namespace sim

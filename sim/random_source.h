@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace sim {
 
@@ -27,24 +25,6 @@ public:
 
 private:
     std::uint64_t m_state = 0x6f696c64726f7031; // any fixed value serves; this one spells a word
-};
-
-/// Plays back a script of draws; a draw past its end gives 0 and is counted, so a
-/// test can tell that its code drew more than it expected.
-class ScriptedRandom final : public RandomSource
-{
-public:
-    explicit ScriptedRandom(std::vector<float> draws = {});
-    void append(float draw);
-    float next() override;
-
-    std::size_t drawsTaken() const { return m_next; }
-    std::size_t overruns() const { return m_overruns; }
-
-private:
-    std::vector<float> m_draws;
-    std::size_t m_next = 0;
-    std::size_t m_overruns = 0;
 };
 
 } // namespace sim

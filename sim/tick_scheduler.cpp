@@ -21,11 +21,6 @@ void TickScheduler::switchOff(std::size_t timer)
     m_entries.at(timer).on = false;
 }
 
-bool TickScheduler::isOn(std::size_t timer) const
-{
-    return m_entries.at(timer).on;
-}
-
 std::optional<std::size_t> TickScheduler::earliest() const
 {
     std::optional<std::size_t> best;

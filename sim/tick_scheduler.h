@@ -39,7 +39,6 @@ public:
     /// its phase. An interval of zero or less never ticks.
     void switchOn(std::size_t timer, Time now, Time interval);
     void switchOff(std::size_t timer);
-    bool isOn(std::size_t timer) const;
 
     /// The earliest tick not yet taken, if any timer runs.
     std::optional<Time> nextDue() const;

@@ -49,15 +49,6 @@ public:
     /// Ticks so delivered come late, never early, and each still sees its own due time.
     std::optional<Time> nextWakeUp(Time mergeWithin) const;
 
-    /// Lets a test put the controls in a state that some sequence of events reaches,
-    /// then brings the timers' schedule in line, as after a handler.
-    template <typename Change>
-    void arrange(Change&& change)
-    {
-        change(m_state);
-        followTimers();
-    }
-
     Time now() const { return m_now; }
     bool ended() const { return m_ended; }
     const Form1State& state() const { return m_state; }
@@ -84,6 +75,10 @@ protected:
     virtual void onTimer(ControlId /*timer*/) {}
 
 private:
+    // Defined by the tests alone, which reach in through it to arrange the controls in a
+    // state that would take many events to reach; the program has no such way in.
+    friend struct WindowTestAccess;
+
     /// Handlers switch timers by writing Enabled; after each one, the schedule is
     /// brought in line, so a timer switched on ticks one interval from now and one
     /// switched off ticks no more.

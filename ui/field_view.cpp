@@ -1,64 +1,48 @@
 #include "ui/field_view.h"
 
-#include "sim/twips.h"
+#include "ui/pixels.h"
 #include "ui/stored_layout.h"
 #include "ui/system_colours.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
-#include <optional>
 #include <utility>
 
 namespace ui {
 namespace {
 
-constexpr double kPixel = sim::kTwipsPerPixel;
+constexpr double kPixel = kTwipsPerPixel;
 
 // The frame in its own twips: everything it holds is cut off at these edges.
-sim::TwipRect frameArea()
+TwipRect frameArea()
 {
-    const sim::TwipRect& r = layoutOf(sim::ControlId::Frame1).rect;
+    const TwipRect& r = layoutOf(sim::ControlId::Frame1).rect;
     return {0, 0, r.width, r.height};
-}
-
-// The twip coordinate of the pixel edge nearest to t, by the rounding of
-// sim::pixelEdge but in floating point, so that it can be clipped before anything
-// becomes an integer. Infinities and NaN pass through.
-double snapped(double t)
-{
-    return std::floor(t / kPixel + 0.5) * kPixel;
-}
-
-QRect toQRect(const sim::PixelRect& p)
-{
-    return {p.x, p.y, p.width, p.height};
 }
 
 // A line is one pixel wide and covers the pixels from its first end up to, but not
 // including, its second, as the platform draws lines: so a vertical line that ends
 // at 3240 leaves the frame's last pixel row free. The field's lines all run
 // horizontally or vertically; a slanted one is not drawn.
-QRect linePixels(const sim::Line& line, const sim::TwipRect& frame)
+QRect linePixels(const sim::Line& line, const TwipRect& frame)
 {
     const auto span = [](double from, double to) {
-        from = snapped(from);
-        to = snapped(to);
+        from = snappedToPixel(from);
+        to = snappedToPixel(to);
         return from <= to ? std::pair{from, to} : std::pair{to + kPixel, from + kPixel};
     };
-    sim::TwipRect band;
+    TwipRect band;
     if (line.X1 == line.X2) {
         const auto [top, bottom] = span(line.Y1, line.Y2);
-        band = {snapped(line.X1), top, kPixel, bottom - top};
+        band = {snappedToPixel(line.X1), top, kPixel, bottom - top};
     } else if (line.Y1 == line.Y2) {
         const auto [left, right] = span(line.X1, line.X2);
-        band = {left, snapped(line.Y1), right - left, kPixel};
+        band = {left, snappedToPixel(line.Y1), right - left, kPixel};
     } else {
         return {};
     }
-    const std::optional<sim::PixelRect> visible = sim::clippedToPixels(band, frame);
-    return visible ? toQRect(*visible) : QRect();
+    return clippedToPixels(band, frame).value_or(QRect());
 }
 
 // Twips across, some 67,000 pixels; a larger disc is not drawn. No shape of the field
@@ -70,23 +54,23 @@ constexpr double kLargestDisc = 1'000'000;
 // A circle is the largest that fits its rectangle, centred in it. Its place snaps to
 // the nearest pixel, but its diameter is rounded on its own, so that a disc keeps its
 // shape while it moves by fractions of a pixel.
-QRect discPixels(const sim::Shape& shape, const sim::TwipRect& frame)
+QRect discPixels(const sim::Shape& shape, const TwipRect& frame)
 {
     if (!shape.Visible)
         return {};
     const double width = shape.Width;
     const double height = shape.Height;
     const double diameter = width < height ? width : height; // a NaN in either makes the square NaN
-    const double size = snapped(diameter);
+    const double size = snappedToPixel(diameter);
     if (!(size > 0 && size <= kLargestDisc))
         return {};
-    const sim::TwipRect square{snapped(shape.Left + (width - diameter) / 2),
-                               snapped(shape.Top + (height - diameter) / 2), size, size};
+    const TwipRect square{snappedToPixel(shape.Left + (width - diameter) / 2),
+                          snappedToPixel(shape.Top + (height - diameter) / 2), size, size};
     // Clipping first tells whether any part shows; only then does the square, now
     // known to lie within reach of the frame, become integers.
-    if (!sim::clippedToPixels(square, frame))
+    if (!clippedToPixels(square, frame))
         return {};
-    return toQRect(sim::toPixels(square));
+    return toPixels(square);
 }
 
 bool isLine(FieldArray array)
@@ -152,7 +136,7 @@ FieldView::FieldView(const sim::Form1State& model, QColor backColour, QWidget* p
 
 QRect FieldView::placeOf(const FieldChild& child) const
 {
-    static const sim::TwipRect frame = frameArea();
+    static const TwipRect frame = frameArea();
     switch (child.array) {
     case FieldArray::tier: return linePixels(m_model.tier.at(child.index), frame);
     case FieldArray::range: return linePixels(m_model.range.at(child.index), frame);

@@ -17,7 +17,7 @@ void installFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("隶书"), {ukai, kai, plain});
 }
 
-QFont makeFont(const FontSpec& wanted)
+QFont makeFont(const RequestedFont& wanted)
 {
     QFont font(QString::fromUtf8(wanted.face));
     font.setPixelSize(static_cast<int>(std::lround(wanted.centipoints * 96.0 / 7200.0)));

@@ -6,7 +6,7 @@ namespace ui {
 
 /// A font as the layout asks for it: a face name, a size in hundredths of a point
 /// and a weight (400 regular, 700 bold).
-struct FontSpec
+struct RequestedFont
 {
     const char* face;
     int centipoints;
@@ -22,6 +22,6 @@ void installFontSubstitutes();
 
 /// The font asked for, sized in pixels (96 dots per inch) so that the captions fit
 /// their buttons whatever the screen's scaling says.
-QFont makeFont(const FontSpec& wanted);
+QFont makeFont(const RequestedFont& wanted);
 
 } // namespace ui

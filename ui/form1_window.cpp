@@ -35,11 +35,11 @@ namespace ui {
 namespace {
 
 using sim::ControlId;
+using sim::ControlKind;
 
-QRect pixelsOf(const sim::TwipRect& r)
+QRect pixelsOf(const TwipRect& r)
 {
-    const sim::PixelRect p = sim::toPixels(r);
-    return {p.x, p.y, p.width, p.height};
+    return toPixels(r);
 }
 
 // Buttons and text boxes take the system colours, so that a disabled display reads as

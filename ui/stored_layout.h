@@ -1,9 +1,9 @@
 #pragma once
 
 #include "sim/controls.h"
-#include "sim/twips.h"
 #include "ui/classic_colours.h"
 #include "ui/fonts.h"
+#include "ui/pixels.h"
 
 #include <QRgb>
 #include <array>
@@ -11,39 +11,36 @@
 
 namespace ui {
 
-enum class ControlKind { Timer, CommandButton, TextBox, VerticalScrollBar, Frame, Label, Image };
-
 /// Windowed controls are real child windows, drawn above every lightweight one.
-constexpr bool isWindowed(ControlKind k)
+constexpr bool isWindowed(sim::ControlKind k)
 {
-    return k == ControlKind::CommandButton || k == ControlKind::TextBox || k == ControlKind::VerticalScrollBar
-           || k == ControlKind::Frame;
+    return k == sim::ControlKind::CommandButton || k == sim::ControlKind::TextBox
+           || k == sim::ControlKind::VerticalScrollBar || k == sim::ControlKind::Frame;
 }
 
-enum class ButtonStyle { Standard, Graphical };
-
-/// What the screen alone needs to know about one of the window's controls.
+/// What the screen alone needs to know about one of the window's controls, with the
+/// control's kind taken over from the model's table.
 struct ControlLayout
 {
     sim::ControlId id{};
-    ControlKind kind{};
-    sim::TwipRect rect{}; // in the window's client area; empty for timers
-    int tabIndex = -1;    // -1: no tab position
-    std::optional<FontSpec> font{};
-    std::optional<SystemColour> backColour{};
-    bool isDefault = false; // the button Enter presses when no button has the focus
-    ButtonStyle style = ButtonStyle::Standard;
-    const char* picture = nullptr; // resource path of an image's picture
+    sim::ControlKind kind{}; // as sim::kControls says, never written in the layout
+    TwipRect rect{};         // in the window's client area; empty for timers
+    int tabIndex = -1;       // -1: no tab position
+    std::optional<RequestedFont> font{};
+    std::optional<SystemColour> backColour{}; // of frames and labels
+    bool isDefault = false;                   // the button Enter presses when no button has the focus
+    const char* picture = nullptr;            // resource path of an image's picture
 };
 
-/// The window's own controls in stored order. The order decides stacking: among the
-/// lightweight controls, an earlier one is drawn above a later one.
+/// The window's own controls in the model's stored order, so that a ControlId indexes
+/// it. The order decides stacking: among the lightweight controls, an earlier one is
+/// drawn above a later one.
 extern const std::array<ControlLayout, sim::kControlCount> kStoredLayout;
 
 const ControlLayout& layoutOf(sim::ControlId id);
 
 /// The window itself.
-inline constexpr sim::TwipRect kClientArea{0, 0, 11130, 8430};
+inline constexpr TwipRect kClientArea{0, 0, 11130, 8430};
 inline constexpr QRgb kFormBackColour = qRgb(0, 128, 128);
 
 } // namespace ui

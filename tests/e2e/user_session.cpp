@@ -14,8 +14,8 @@
 
 #include "sim/form1.h"
 #include "sim/random_source.h"
-#include "sim/twips.h"
 #include "ui/classic_colours.h"
+#include "ui/pixels.h"
 #include "ui/stored_layout.h"
 
 #include <QDir>
@@ -263,7 +263,7 @@ struct Expected
 {
     std::string voltageAfterFirst;
     std::string voltageAfterSecond;
-    sim::TwipRect drop; // in the field's own twips
+    ui::TwipRect drop;  // in the field's own twips
     sim::Time mistGone; // after the second spray
 };
 
@@ -345,11 +345,7 @@ private:
     static constexpr auto kScreenSettles = 3s; // for the program to answer an input
 
     /// Where a control stands on the screen, from the stored layout.
-    QRect onScreen(ControlId id) const
-    {
-        const sim::PixelRect p = sim::toPixels(ui::layoutOf(id).rect);
-        return QRect(p.x, p.y, p.width, p.height).translated(m_client.topLeft());
-    }
+    QRect onScreen(ControlId id) const { return ui::toPixels(ui::layoutOf(id).rect).translated(m_client.topLeft()); }
 
     bool programRuns() const { return kill(static_cast<pid_t>(m_pid), 0) == 0; }
 
@@ -425,8 +421,7 @@ private:
     void checkOpening()
     {
         check(m_x.utf8Text(m_window, "_NET_WM_NAME") == "Vantorel实验", "the window's title is not \"Vantorel实验\"");
-        const sim::PixelRect area = sim::toPixels(ui::kClientArea);
-        check(m_client.size() == QSize(area.width, area.height),
+        check(m_client.size() == ui::toPixels(ui::kClientArea).size(),
               "the client area is " + describe(m_client) + ", not the stored size");
 
         // Centred: the whole frame, title bar included, within a pixel either way.
@@ -530,11 +525,11 @@ private:
     void checkDroplet()
     {
         const QRect field = onScreen(ControlId::Frame1);
-        const sim::TwipRect frameArea{0, 0, ui::layoutOf(ControlId::Frame1).rect.width,
-                                      ui::layoutOf(ControlId::Frame1).rect.height};
-        const auto p = sim::clippedToPixels(m_expected.drop, frameArea);
+        const ui::TwipRect frameArea{0, 0, ui::layoutOf(ControlId::Frame1).rect.width,
+                                     ui::layoutOf(ControlId::Frame1).rect.height};
+        const auto p = ui::clippedToPixels(m_expected.drop, frameArea);
         check(p.has_value(), "the model puts the second droplet outside the field");
-        const QRect drop = QRect(p->x, p->y, p->width, p->height).translated(field.topLeft());
+        const QRect drop = p->translated(field.topLeft());
 
         // One disc of the droplet's size where the model puts it, and nothing else of
         // its colour; a grid line drawn across it may take a few of its pixels.

@@ -111,7 +111,7 @@ TEST(Drift, ComparisonIsExact)
         SCOPED_TRACE(std::string(c.tag) + " against " + std::to_string(c.V));
         Bench b;
         sprayBalanced(b, 300);
-        b.form.arrange([&](sim::Form1State& s) { s.Balance.Tag = c.tag; });
+        b.arrange([&](sim::Form1State& s) { s.Balance.Tag = c.tag; });
         ASSERT_TRUE(b.moveSlider(c.V));
         EXPECT_EQ(b.state().Inching.Enabled, c.drifts);
     }
@@ -124,7 +124,7 @@ TEST(Drift, ReadsTheBalancingVoltageFromBalancePre)
     Bench b;
     sprayBalanced(b, 250);
     b.moveSlider(240);
-    b.form.arrange([](sim::Form1State& s) {
+    b.arrange([](sim::Form1State& s) {
         s.Balance.Tag = "100";
         s.WorkPre.Text = "7";
         s.BalancePre = "245";

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "scripted_random.h"
 #include "sim/controls.h"
 #include "sim/form1.h"
-#include "sim/random_source.h"
 #include "sim/tick_scheduler.h"
 #include "spray_draws.h"
 #include "state_changes.h"
+#include "window_test_access.h"
 
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace simtest {
@@ -42,6 +44,14 @@ public:
     bool click(sim::ControlId button) { return form.click(button); }
     bool moveSlider(int value) { return form.userChangeBalance(value); }
 
+    /// Puts the controls straight into a state that some sequence of events reaches,
+    /// then brings the timers' schedule in line, as after a handler.
+    template <typename Change>
+    void arrange(Change&& change)
+    {
+        sim::WindowTestAccess::arrange(form, std::forward<Change>(change));
+    }
+
     /// Moves the clock on by span, delivering on the way every tick that falls due: the
     /// clock stops at each due tick, so none comes late enough to be dropped.
     void advanceBy(sim::Time span);
@@ -50,7 +60,7 @@ public:
     /// unless several timers fall due together). Returns false if no timer runs.
     bool nextInstant();
 
-    sim::ScriptedRandom random;
+    ScriptedRandom random;
     sim::Form1 form;
 };
 

@@ -121,7 +121,7 @@ TEST(MotionSequence, TheOrderOfTicksDoesNotChangeWhereTheyLeaveTheDroplet)
 
     // Only one of the three runs at a time, so the next instant brings its tick alone.
     const auto deliver = [&](ControlId timer) {
-        b.form.arrange([&](Form1State& s) {
+        b.arrange([&](Form1State& s) {
             s.Inching.Enabled = timer == ControlId::Inching;
             s.DownSet.Enabled = timer == ControlId::DownSet;
             s.UpSet.Enabled = timer == ControlId::UpSet;
@@ -135,7 +135,7 @@ TEST(MotionSequence, TheOrderOfTicksDoesNotChangeWhereTheyLeaveTheDroplet)
         int orders = 0;
         int wrong = 0;
         do {
-            b.form.arrange([&](Form1State& s) { s.theDrop.Top = start; });
+            b.arrange([&](Form1State& s) { s.theDrop.Top = start; });
             for (ControlId timer : ticks)
                 deliver(timer);
             wrong += b.state().theDrop.Top != expected;
@@ -208,7 +208,7 @@ TEST(MotionSequence, SinglePrecisionFinallyAbsorbsTheDrift)
         Bench b;
         ASSERT_TRUE(b.spray({2000, 1500, c.U, 6}));
         ASSERT_TRUE(b.moveSlider(c.V));
-        b.form.arrange([&](Form1State& s) { s.theDrop.Top = c.start; });
+        b.arrange([&](Form1State& s) { s.theDrop.Top = c.start; });
         b.advanceBy(150ms); // three ticks of the drift
         EXPECT_EQ(b.state().theDrop.Top, c.end);
         b.advanceBy(10s);

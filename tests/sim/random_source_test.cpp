@@ -1,3 +1,4 @@
+#include "scripted_random.h"
 #include "sim/random_source.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace {
 
 using sim::FixedSequenceRandom;
-using sim::ScriptedRandom;
+using simtest::ScriptedRandom;
 
 constexpr double kTwoTo24 = 16777216.0;
 

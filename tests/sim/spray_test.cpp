@@ -215,7 +215,7 @@ TEST(Spray, PlacementFollowsTheGridLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bench b;
-        b.form.arrange(moveLines);
+        b.arrange(moveLines);
         ASSERT_TRUE(b.sprayWith(std::vector<float>(kDrawsPerSpray, c.draw)));
         EXPECT_EQ(b.state().theDrop.Left, c.droplet.left);
         EXPECT_EQ(b.state().theDrop.Top, c.droplet.top);

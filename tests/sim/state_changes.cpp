@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace simtest {
 
@@ -40,25 +42,42 @@ public:
             changes.push_back({std::string(owner) + "." + std::string(name), shown(a), shown(b)});
     }
 
-    void button(std::string_view owner, const sim::CommandButton& a, const sim::CommandButton& b)
+    // One control's properties, by its kind.
+    void control(std::string_view owner, const sim::CommandButton& a, const sim::CommandButton& b)
     {
         property(owner, "Caption", a.Caption, b.Caption);
         property(owner, "Enabled", a.Enabled, b.Enabled);
         property(owner, "Tag", a.Tag, b.Tag);
     }
 
-    void textBox(std::string_view owner, const sim::TextBox& a, const sim::TextBox& b)
+    void control(std::string_view owner, const sim::TextBox& a, const sim::TextBox& b)
     {
         property(owner, "Text", a.Text, b.Text);
         property(owner, "Tag", a.Tag, b.Tag);
         property(owner, "Enabled", a.Enabled, b.Enabled);
     }
 
-    void timer(std::string_view owner, const sim::Timer& a, const sim::Timer& b)
+    void control(std::string_view owner, const sim::Timer& a, const sim::Timer& b)
     {
         property(owner, "Enabled", a.Enabled, b.Enabled);
         property(owner, "Interval", a.Interval, b.Interval);
         property(owner, "Tag", a.Tag, b.Tag);
+    }
+
+    void control(std::string_view owner, const sim::ScrollBar& a, const sim::ScrollBar& b)
+    {
+        property(owner, "Value", a.Value(), b.Value());
+        property(owner, "Min", a.Min, b.Min);
+        property(owner, "Max", a.Max, b.Max);
+        property(owner, "SmallChange", a.SmallChange, b.SmallChange);
+        property(owner, "LargeChange", a.LargeChange, b.LargeChange);
+        property(owner, "Enabled", a.Enabled, b.Enabled);
+        property(owner, "Tag", a.Tag, b.Tag);
+    }
+
+    void control(std::string_view owner, const sim::Label& a, const sim::Label& b)
+    {
+        property(owner, "Caption", a.Caption, b.Caption);
     }
 
     void shape(const std::string& owner, const sim::Shape& a, const sim::Shape& b)
@@ -87,30 +106,15 @@ std::vector<PropertyChange> propertyChanges(const sim::Form1State& a, const sim:
     Differences d;
     d.property("Form1", "Caption", a.Caption, b.Caption);
 
-    d.button("UpDown", a.UpDown, b.UpDown);
-    d.button("Calculagraph", a.Calculagraph, b.Calculagraph);
-    d.button("Spray", a.Spray, b.Spray);
-    d.button("Exit", a.Exit, b.Exit);
-    d.button("StartDrop", a.StartDrop, b.StartDrop);
-
-    d.textBox("WorkPre", a.WorkPre, b.WorkPre);
-    d.textBox("TimeView", a.TimeView, b.TimeView);
-
-    d.timer("Inching", a.Inching, b.Inching);
-    d.timer("DownSet", a.DownSet, b.DownSet);
-    d.timer("FloatSet", a.FloatSet, b.FloatSet);
-    d.timer("UpSet", a.UpSet, b.UpSet);
-    d.timer("StopWatch", a.StopWatch, b.StopWatch);
-
-    d.property("Balance", "Value", a.Balance.Value(), b.Balance.Value());
-    d.property("Balance", "Min", a.Balance.Min, b.Balance.Min);
-    d.property("Balance", "Max", a.Balance.Max, b.Balance.Max);
-    d.property("Balance", "SmallChange", a.Balance.SmallChange, b.Balance.SmallChange);
-    d.property("Balance", "LargeChange", a.Balance.LargeChange, b.Balance.LargeChange);
-    d.property("Balance", "Enabled", a.Balance.Enabled, b.Balance.Enabled);
-    d.property("Balance", "Tag", a.Balance.Tag, b.Balance.Tag);
-
-    d.property("Label2", "Caption", a.Label2.Caption, b.Label2.Caption);
+    // Every control with properties of its own, as the model's table lists them.
+    for (const sim::ControlInfo& c : sim::kControls) {
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                    d.control(c.name, a.*member, b.*member);
+            },
+            c.state);
+    }
 
     for (std::size_t k = 0; k < sim::kTierCount; ++k)
         d.line(indexed("tier", k), a.tier[k], b.tier[k]);

@@ -100,7 +100,7 @@ TEST_P(StopwatchLongRun, ReadsExactlyTheTicksTimesFiveHundredths)
     Bench b(stretch.separator);
     ASSERT_TRUE(b.click(ControlId::Calculagraph));
     ASSERT_EQ(b.state().TimeView.Text, "0");
-    b.form.arrange([&](Form1State& s) { s.TimeView.Text = reading(stretch.from, stretch.separator); });
+    b.arrange([&](Form1State& s) { s.TimeView.Text = reading(stretch.from, stretch.separator); });
 
     // The readings the stopwatch is known by are checked as the run passes them, the
     // rest against the hundredths.

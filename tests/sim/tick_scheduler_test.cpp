@@ -42,9 +42,8 @@ std::vector<Tick> drain(TickScheduler& scheduler, Time now)
 TEST(TickScheduler, FirstTickOneIntervalAfterSwitchOn)
 {
     TickScheduler scheduler(1);
-    EXPECT_FALSE(scheduler.isOn(0));
+    EXPECT_FALSE(scheduler.nextDue()); // off until switched on
     scheduler.switchOn(0, 1000ms, 50ms);
-    EXPECT_TRUE(scheduler.isOn(0));
     EXPECT_EQ(scheduler.nextDue(), Time(1050ms));
     EXPECT_FALSE(scheduler.takeDue(1050ms - 1ns));
     const auto due = scheduler.takeDue(1050ms);
@@ -108,7 +107,6 @@ TEST(TickScheduler, SwitchOffStopsTicks)
     scheduler.switchOn(0, 0ms, 50ms);
     ASSERT_TRUE(scheduler.takeDue(50ms));
     scheduler.switchOff(0);
-    EXPECT_FALSE(scheduler.isOn(0));
     EXPECT_FALSE(scheduler.nextDue());
     EXPECT_FALSE(scheduler.takeDue(400ms));
 

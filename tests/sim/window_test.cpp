@@ -1,6 +1,7 @@
+#include "scripted_random.h"
 #include "sim/form1.h"
-#include "sim/random_source.h"
 #include "sim/window.h"
+#include "window_test_access.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ TEST(WindowDelivery, TicksOfSeveralTimersInterleaveInTimeOrder)
 // assigning a held value; see AssigningTheSliderRunsChangeNestedOnlyOnADifferentValue.)
 TEST(Form1, LoadChangesNothingAndExitEndsEverything)
 {
-    sim::ScriptedRandom random;
+    simtest::ScriptedRandom random;
     sim::Form1 form(random);
     form.load();
     const sim::Form1State& s = form.state();
@@ -285,6 +286,6 @@ TEST(WindowDelivery, WakeUpMergesTicksDueWithinTheSpan)
     EXPECT_EQ(w.log, lines({"Tick UpSet at 20", "Tick FloatSet at 32"}));
     EXPECT_EQ(*w.nextWakeUp(12ms), 52ms); // UpSet at 40 gathers FloatSet at 52
 
-    w.arrange([](sim::Form1State& s) { s.UpSet.Enabled = s.FloatSet.Enabled = false; });
+    sim::WindowTestAccess::arrange(w, [](sim::Form1State& s) { s.UpSet.Enabled = s.FloatSet.Enabled = false; });
     EXPECT_FALSE(w.nextWakeUp(12ms)); // nothing runs, nothing wakes
 }

@@ -1,10 +1,10 @@
 #include "scroll_bar_parts.h"
 #include "sim/form1.h"
 #include "sim/random_source.h"
-#include "sim/twips.h"
 #include "ui/application.h"
 #include "ui/classic_colours.h"
 #include "ui/form1_window.h"
+#include "ui/pixels.h"
 #include "ui/stored_layout.h"
 #include "ui/voltage_slider.h"
 
@@ -34,7 +34,7 @@ constexpr std::array<ControlId, 5> kButtons{ControlId::Spray, ControlId::Exit, C
                                             ControlId::Calculagraph};
 
 // Frame1's own rectangle in its twips, and what its children draw over each shape.
-constexpr sim::TwipRect kField{0, 0, 4335, 3255};
+constexpr ui::TwipRect kField{0, 0, 4335, 3255};
 constexpr QRgb kDropColour = ui::classicColour(ui::SystemColour::WindowBackground);
 constexpr QRgb kMistColour = qRgb(255, 255, 255);
 
@@ -46,22 +46,17 @@ std::vector<sim::Line> linesAbove(const sim::Form1State& s, bool droplet)
     return {s.tier[9], s.range[7], s.range[6], s.tier[8], s.tier[7], s.tier[3]};
 }
 
-sim::TwipRect rectOf(const sim::Shape& shape)
+ui::TwipRect rectOf(const sim::Shape& shape)
 {
     return {shape.Left, shape.Top, shape.Width, shape.Height};
-}
-
-QRect pixelsOf(const sim::PixelRect& p)
-{
-    return {p.x, p.y, p.width, p.height};
 }
 
 /// Whether a line, one pixel wide, passes within a pixel of a pixel of the field.
 bool lineNear(const sim::Line& line, QPoint pixel)
 {
     if (line.X1 == line.X2) // vertical
-        return std::abs(sim::pixelEdge(line.X1) - pixel.x()) <= 1;
-    return std::abs(sim::pixelEdge(line.Y1) - pixel.y()) <= 1;
+        return std::abs(ui::pixelEdge(line.X1) - pixel.x()) <= 1;
+    return std::abs(ui::pixelEdge(line.Y1) - pixel.y()) <= 1;
 }
 
 /// What the field of view shows of the droplet and the mist: each visible shape that
@@ -83,8 +78,8 @@ QString fieldProblems(const sim::Form1State& s, const QImage& field)
 
     std::vector<QRect> visible;
     for (const Drawn& d : shapes)
-        if (const auto p = sim::clippedToPixels(rectOf(*d.shape), kField); p && d.shape->Visible)
-            visible.push_back(pixelsOf(*p).adjusted(-1, -1, 1, 1));
+        if (const auto p = ui::clippedToPixels(rectOf(*d.shape), kField); p && d.shape->Visible)
+            visible.push_back(p->adjusted(-1, -1, 1, 1));
 
     auto anyPixelOf = [&](const QRect& r, QRgb colour) {
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -95,12 +90,12 @@ QString fieldProblems(const sim::Form1State& s, const QImage& field)
     };
     QString problems;
     for (const Drawn& d : shapes) {
-        const sim::TwipRect r = rectOf(*d.shape);
+        const ui::TwipRect r = rectOf(*d.shape);
         const bool inside = r.left >= kField.left && r.top >= kField.top && r.right() <= kField.right()
                             && r.bottom() <= kField.bottom();
         if (!inside)
             continue;
-        const QRect pixels = pixelsOf(sim::toPixels(r));
+        const QRect pixels = ui::toPixels(r);
         const QPoint centre = pixels.center();
         const QRgb found = field.pixel(centre);
         if (d.shape->Visible) {
@@ -444,7 +439,7 @@ private:
                 QStringLiteral(" the focus is on %1 (enabled %2);").arg(nameOf(focus)).arg(focus && focus->isEnabled());
 
         for (const ui::ControlLayout& row : ui::kStoredLayout)
-            if (const QWidget* w = widget(row.id); w && w->geometry() != pixelsOf(sim::toPixels(row.rect)))
+            if (const QWidget* w = widget(row.id); w && w->geometry() != ui::toPixels(row.rect))
                 problems += QStringLiteral(" %1 moved;").arg(w->objectName());
 
         if (withField)

@@ -3,10 +3,13 @@
 // What the field and experiment tests share: the program's own form on a scripted
 // random source and a clock the test moves, and ways to read the field's pixels.
 
+#include "scripted_random.h"
 #include "sim/form1.h"
 #include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/form1_window.h"
+#include "ui/pixels.h"
+#include "window_test_access.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,7 +19,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,12 +32,6 @@ constexpr QRgb kGrey = qRgb(128, 128, 128);
 constexpr QRgb kBrown = qRgb(128, 64, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QSize kFieldSize(289, 217);
-
-/// The pixel edge nearest to a twip coordinate, halves up.
-inline int pixelOf(double twips)
-{
-    return static_cast<int>(std::floor(twips / 15 + 0.5));
-}
 
 /// The field with nothing but its grid: 11 vertical lines every 24 pixels that stop
 /// one pixel short of the bottom, and 8 horizontal ones that run to the right edge.
@@ -105,7 +101,7 @@ class Experiment
 public:
     /// On a scripted random source.
     explicit Experiment(std::vector<float> draws = {})
-        : Experiment(std::make_unique<sim::ScriptedRandom>(std::move(draws)))
+        : Experiment(std::make_unique<simtest::ScriptedRandom>(std::move(draws)))
     {}
     /// On the source the program runs on.
     explicit Experiment(std::unique_ptr<sim::RandomSource> source)
@@ -139,7 +135,7 @@ public:
     template <typename Change>
     void arrange(Change&& change)
     {
-        model.arrange(std::forward<Change>(change));
+        sim::WindowTestAccess::arrange(model, std::forward<Change>(change));
         window.deliverDueTicks();
     }
 

@@ -31,8 +31,8 @@ std::vector<float> sprayBesideTheMist()
 
 QPoint centreOf(const sim::Shape& s)
 {
-    const int pixels = pixelOf(s.Width);
-    return {pixelOf(s.Left) + pixels / 2, pixelOf(s.Top) + pixels / 2};
+    const int pixels = ui::pixelEdge(s.Width);
+    return {ui::pixelEdge(s.Left) + pixels / 2, ui::pixelEdge(s.Top) + pixels / 2};
 }
 
 } // namespace
@@ -61,7 +61,7 @@ class TestExperiment : public QObject
     void dropShownWhereTheModelSays()
     {
         const sim::Shape& drop = m_x->model.state().theDrop;
-        const QPoint at(pixelOf(drop.Left), pixelOf(drop.Top));
+        const QPoint at(ui::pixelEdge(drop.Left), ui::pixelEdge(drop.Top));
         const QRect around(at - QPoint(2, 2), QSize(9, 9));
         QCOMPARE(firstDifference(m_x->fieldOnScreen().copy(around), gridWithDisc(at).copy(around)), QString());
     }

@@ -1,6 +1,6 @@
+#include "scripted_random.h"
 #include "scroll_bar_parts.h"
 #include "sim/form1.h"
-#include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/form1_window.h"
 #include "ui/stored_layout.h"
@@ -85,7 +85,7 @@ class TestForm1Window : public QObject
     Q_OBJECT
 
 private:
-    sim::ScriptedRandom m_random;
+    simtest::ScriptedRandom m_random;
     std::unique_ptr<sim::Window> m_form;
     ProbeWindow* m_model = nullptr; // the form, when it is a probe
     std::unique_ptr<ui::Form1Window> m_window;
@@ -312,7 +312,7 @@ private slots:
         for (std::size_t i = 0; i < ui::kStoredLayout.size(); ++i)
             QCOMPARE(ui::kStoredLayout[i].id, ControlId(i));
         for (const ui::ControlLayout& row : ui::kStoredLayout) {
-            const bool drawnByWidget = row.kind != ui::ControlKind::Timer && row.kind != ui::ControlKind::Image;
+            const bool drawnByWidget = row.kind != sim::ControlKind::Timer && row.kind != sim::ControlKind::Image;
             QCOMPARE(m_window->control(row.id) != nullptr, drawnByWidget);
         }
     }
@@ -322,7 +322,7 @@ private slots:
     {
         QList<QWidget*> boxes;
         for (const ui::ControlLayout& row : ui::kStoredLayout)
-            if (ui::isWindowed(row.kind) || row.kind == ui::ControlKind::Label)
+            if (ui::isWindowed(row.kind) || row.kind == sim::ControlKind::Label)
                 boxes << m_window->control(row.id);
         for (int i = 0; i < boxes.size(); ++i)
             for (int j = i + 1; j < boxes.size(); ++j)

@@ -1,5 +1,5 @@
+#include "scripted_random.h"
 #include "sim/form1.h"
-#include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/form1_window.h"
 
@@ -48,7 +48,7 @@ class TestWindowSurface : public QObject
 {
     Q_OBJECT
 
-    sim::ScriptedRandom m_random;
+    simtest::ScriptedRandom m_random;
     std::unique_ptr<sim::Form1> m_form;
     std::unique_ptr<ui::Form1Window> m_window;
     QImage m_shot;
