@@ -15,9 +15,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 // The pictures are compiled into this static library, whose resources the linker
@@ -85,12 +85,8 @@ Form1Window::Form1Window(sim::Window& model, Clock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
     , m_model(model)
-    , m_clock(std::move(clock))
+    , m_ticks(model, std::move(clock), this, [this] { deliverDueTicks(); })
 {
-    m_elapsed.start();
-    if (!m_clock)
-        m_clock = [this] { return sim::Time(m_elapsed.nsecsElapsed()); };
-
     loadPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qtext(m_model.state().Caption));
@@ -98,13 +94,6 @@ Form1Window::Form1Window(sim::Window& model, Clock clock, QWidget* parent)
     resize(pixelsOf(kClientArea).size());
     setPalette(systemPalette(palette()));
     setAttribute(Qt::WA_OpaquePaintEvent);
-
-    // Precise: the coarse kind may slip by a quarter of a period, which a 20 ms lift
-    // would show as a stutter.
-    m_wakeUp.setObjectName(QStringLiteral("wakeUp"));
-    m_wakeUp.setTimerType(Qt::PreciseTimer);
-    m_wakeUp.setSingleShot(true);
-    connect(&m_wakeUp, &QTimer::timeout, this, &Form1Window::deliverDueTicks);
 
     buildControls();
     showModel();
@@ -278,7 +267,7 @@ void Form1Window::deliver(Event&& event)
     if (m_ended)
         return;
     // Ticks that fell due before this event come first, so that events stay in time order.
-    m_model.advanceTo(m_clock());
+    m_ticks.deliverDue();
     if (!m_model.ended())
         event();
     afterEvents();
@@ -296,7 +285,7 @@ void Form1Window::afterEvents()
         return;
     }
     showModel();
-    armWakeUp();
+    m_ticks.arm();
 }
 
 void Form1Window::showModel()
@@ -329,30 +318,12 @@ void Form1Window::showModel()
     }
 }
 
-void Form1Window::armWakeUp()
-{
-    // Every wake-up of the thread costs far more than the ticks it delivers, and
-    // timers of one interval but another phase (the lift and the mist) would each wake
-    // it on their own. Ticks that fall due within kMergeWithin of the first are
-    // therefore delivered together, the earlier ones late by less than a frame of a
-    // 60 Hz screen; the stopwatch, counting ticks, loses nothing by it.
-    constexpr sim::Time kMergeWithin = std::chrono::milliseconds(10);
-    const auto due = m_model.nextWakeUp(kMergeWithin);
-    if (!due) {
-        m_wakeUp.stop(); // no timer runs, so an idle window costs nothing
-        return;
-    }
-    // Rounded up: waking a little early would only find nothing due and sleep again.
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - m_clock());
-    m_wakeUp.start(std::max<std::chrono::milliseconds::rep>(0, wait.count()));
-}
-
 void Form1Window::end()
 {
     if (m_ended)
         return;
     m_ended = true;
-    m_wakeUp.stop();
+    m_ticks.stop();
     hide();
     emit programEnded();
 }

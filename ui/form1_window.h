@@ -2,15 +2,13 @@
 
 #include "sim/window.h"
 #include "ui/stored_layout.h"
+#include "ui/tick_pump.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <chrono>
-#include <functional>
 #include <vector>
 
 namespace ui {
@@ -26,7 +24,7 @@ class Form1Window final : public QWidget
     Q_OBJECT
 public:
     /// The model's time; by default a monotonic clock started with the window.
-    using Clock = std::function<sim::Time()>;
+    using Clock = TickPump::Clock;
 
     explicit Form1Window(sim::Window& model, Clock clock = {}, QWidget* parent = nullptr);
 
@@ -40,7 +38,7 @@ public:
     /// The widget that stands for a control; null for timers and pictures.
     QWidget* control(sim::ControlId id) const { return m_controls.at(static_cast<std::size_t>(id)); }
 
-    /// Delivers the ticks that are due by the clock now; the app's timer calls this.
+    /// Delivers the ticks that are due by the clock now; the wake-up timer calls this.
     void deliverDueTicks();
 
 signals:
@@ -67,7 +65,6 @@ private:
     void deliver(Event&& event);
     void afterEvents();
     void showModel();
-    void armWakeUp();
     void end();
     /// The window manager's frame around the client area; all zero while unknown.
     QMargins knownFrame() const;
@@ -77,9 +74,7 @@ private:
     void centreOnceFramed();
 
     sim::Window& m_model;
-    Clock m_clock;
-    QElapsedTimer m_elapsed;
-    QTimer m_wakeUp{this};
+    TickPump m_ticks;
     std::array<QWidget*, sim::kControlCount> m_controls{};
     std::array<QPixmap, sim::kControlCount> m_pictures; // pre-stretched, for Image rows
     bool m_ended = false;
