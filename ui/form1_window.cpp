@@ -4,7 +4,6 @@
 #include "ui/field_view.h"
 #include "ui/system_colours.h"
 #include "ui/voltage_slider.h"
-#include "ui/window_centring.h"
 
 #include <QAnyStringView>
 #include <QCloseEvent>
@@ -14,9 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -219,46 +216,8 @@ void Form1Window::showCentred()
         }
     }
 
-    setWindowState(Qt::WindowNoState);
-    // Where the frame is known once the window is shown, it is centred at once. Under
-    // X11 the window manager frames the window only after it is mapped; until then the
-    // client area stands centred, and the move that puts it into its frame centres the
-    // whole (see moveEvent). The native window is not made before show(): Qt would then
-    // place the client area, not the frame, at the position given, and the framing
-    // would come without a move.
-    m_awaitingFrame = QDeadlineTimer(kFrameWait);
-    centreOnScreen();
-    show();
-    centreOnceFramed();
+    m_centring.showCentred();
     activateWindow();
-}
-
-QMargins Form1Window::knownFrame() const
-{
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
-}
-
-void Form1Window::centreOnScreen()
-{
-    const QMargins frame = knownFrame();
-    if (!frame.isNull())
-        m_awaitingFrame = QDeadlineTimer(); // settled, before the move below re-enters moveEvent
-    // A top-level window's position is that of its frame.
-    move(centredFramePosition(screen()->availableGeometry(), size(), frame));
-}
-
-void Form1Window::centreOnceFramed()
-{
-    if (!m_awaitingFrame.hasExpired() && !knownFrame().isNull())
-        centreOnScreen();
-}
-
-void Form1Window::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    // The window manager's framing comes as a move of the client area into the frame,
-    // before the first paint.
-    centreOnceFramed();
 }
 
 template <typename Event>

@@ -3,12 +3,11 @@
 #include "sim/window.h"
 #include "ui/stored_layout.h"
 #include "ui/tick_pump.h"
+#include "ui/window_centring.h"
 
-#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
-#include <chrono>
 #include <vector>
 
 namespace ui {
@@ -48,7 +47,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -66,23 +64,13 @@ private:
     void afterEvents();
     void showModel();
     void end();
-    /// The window manager's frame around the client area; all zero while unknown.
-    QMargins knownFrame() const;
-    /// Moves the window so that it stands centred, frame included as far as it is known.
-    void centreOnScreen();
-    /// Centres the window once more if its frame has become known since start-up.
-    void centreOnceFramed();
 
     sim::Window& m_model;
     TickPump m_ticks;
     std::array<QWidget*, sim::kControlCount> m_controls{};
     std::array<QPixmap, sim::kControlCount> m_pictures; // pre-stretched, for Image rows
+    WindowCentring m_centring{this};
     bool m_ended = false;
-    // Until the window manager has framed the window, or this runs out. A window
-    // manager frames a new window within milliseconds; where there is none, nothing
-    // ever does, and a move long after start-up is the user's own.
-    static constexpr std::chrono::milliseconds kFrameWait{2000};
-    QDeadlineTimer m_awaitingFrame;
 };
 
 } // namespace ui

@@ -6,7 +6,6 @@
 #include "ui/form1_window.h"
 #include "ui/stored_layout.h"
 #include "ui/voltage_slider.h"
-#include "ui/window_centring.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -130,32 +129,6 @@ private slots:
         const QPoint offCentre = m_window->frameGeometry().center() - m_window->screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
-    }
-
-    // The whole window, frame included, stands centred in the screen's available area;
-    // without a frame the client area does. The odd half pixel goes right and down.
-    void centredFrame_data()
-    {
-        QTest::addColumn<QRect>("available");
-        QTest::addColumn<QMargins>("frame");
-        QTest::addColumn<QPoint>("frameTopLeft");
-        const QMargins openbox(1, 20, 1, 5); // as measured under openbox's default theme
-        QTest::newRow("no window manager") << QRect(0, 0, 1280, 1024) << QMargins() << QPoint(269, 231);
-        QTest::newRow("openbox, 1280x1024") << QRect(0, 0, 1280, 1024) << openbox << QPoint(268, 218);
-        QTest::newRow("openbox, 1024x768") << QRect(0, 0, 1024, 768) << openbox << QPoint(140, 90);
-        QTest::newRow("openbox, 1920x1080") << QRect(0, 0, 1920, 1080) << openbox << QPoint(588, 246);
-        QTest::newRow("below a top panel") << QRect(0, 30, 1920, 1050) << openbox << QPoint(588, 261);
-        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << openbox << QPoint(2188, 218);
-        QTest::newRow("thick frame") << QRect(0, 0, 1280, 1024) << QMargins(8, 31, 8, 8) << QPoint(261, 211);
-        QTest::newRow("larger than the screen") << QRect(0, 0, 640, 480) << openbox << QPoint(0, 0);
-    }
-    void centredFrame()
-    {
-        QFETCH(QRect, available);
-        QFETCH(QMargins, frame);
-        QFETCH(QPoint, frameTopLeft);
-        const QSize client(742, 562);
-        QCOMPARE(ui::centredFramePosition(available, client, frame), frameTopLeft);
     }
 
     // Every control at its place with its caption or text and its start state.
