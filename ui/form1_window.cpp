@@ -1,7 +1,8 @@
 #include "ui/form1_window.h"
 
-#include "ui/display_box.h"
 #include "ui/field_view.h"
+#include "ui/layout_pixels.h"
+#include "ui/stored_layout.h"
 #include "ui/system_colours.h"
 #include "ui/voltage_slider.h"
 
@@ -14,30 +15,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
-#include <vector>
-
-// The pictures are compiled into this static library, whose resources the linker
-// would drop unless something refers to them. The macro must stand outside any namespace.
-static void loadPictures()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(assets);
-        return true;
-    }();
-    (void)loaded;
-}
 
 namespace ui {
 namespace {
-
-using sim::ControlId;
-
-QRect pixelsOf(const sim::TwipRect& r)
-{
-    const sim::PixelRect p = sim::toPixels(r);
-    return {p.x, p.y, p.width, p.height};
-}
 
 // Buttons and text boxes take the system colours, so that a disabled display reads as
 // grey digits on the window background (white in the usual schemes) rather than as
@@ -84,7 +64,6 @@ Form1Window::Form1Window(sim::Window& model, Clock clock, QWidget* parent)
     , m_model(model)
     , m_ticks(model, std::move(clock), this, [this] { deliverDueTicks(); })
 {
-    loadPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qtext(m_model.state().Caption));
     // Sizable, but no layout: resizing moves nothing and only uncovers or hides teal.
@@ -92,112 +71,29 @@ Form1Window::Form1Window(sim::Window& model, Clock clock, QWidget* parent)
     setPalette(systemPalette(palette()));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    buildControls();
+    m_controls = ControlWidgets(this, m_model.state());
+    wireControls();
     showModel();
 }
 
-void Form1Window::buildControls()
+void Form1Window::wireControls()
 {
     for (const ControlLayout& row : kStoredLayout) {
-        m_controls[static_cast<std::size_t>(row.id)] = buildControl(row);
-        if (row.kind == ControlKind::Image) {
-            const QPixmap picture(QString::fromUtf8(row.picture));
-            if (!picture.isNull())
-                m_pictures[static_cast<std::size_t>(row.id)] =
-                    picture.scaled(pixelsOf(row.rect).size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (row.kind == ControlKind::CommandButton) {
+            connect(static_cast<QPushButton*>(control(row.id)), &QPushButton::clicked, this,
+                    [this, id = row.id] { deliver([this, id] { m_model.click(id); }); });
+        } else if (row.kind == ControlKind::VerticalScrollBar) {
+            auto* slider = static_cast<VoltageSlider*>(control(row.id));
+            connect(slider, &VoltageSlider::voltageChosen, this,
+                    [this](int v) { deliver([this, v] { m_model.userChangeBalance(v); }); });
+            // A handler may have set Value while the thumb was held; if the drop chose
+            // nothing, the slider shows that value now.
+            connect(slider, &VoltageSlider::released, this, [this] {
+                if (!m_ended)
+                    showModel();
+            });
         }
     }
-    // Windowed controls stand above every lightweight one; among the lightweight,
-    // the earlier in stored order is above. The pictures are painted by the window
-    // itself and so lie beneath all of its children.
-    for (const ControlLayout& row : kStoredLayout) {
-        QWidget* w = control(row.id);
-        if (w && !isWindowed(row.kind))
-            w->lower();
-    }
-    setTabChain();
-}
-
-QWidget* Form1Window::buildControl(const ControlLayout& row)
-{
-    const std::string_view name = sim::controlName(row.id);
-    QWidget* widget = nullptr;
-    switch (row.kind) {
-    case ControlKind::Timer:
-    case ControlKind::Image: return nullptr;
-    case ControlKind::CommandButton: {
-        auto* button = new QPushButton(this);
-        // Outside a dialog only an auto-default button answers Enter itself.
-        button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, this,
-                [this, id = row.id] { deliver([this, id] { m_model.click(id); }); });
-        widget = button;
-        break;
-    }
-    case ControlKind::TextBox: {
-        widget = new DisplayBox(this);
-        break;
-    }
-    case ControlKind::VerticalScrollBar: {
-        auto* slider = new VoltageSlider(this);
-        const sim::ScrollBar& model = m_model.state().Balance;
-        slider->setVoltageRange(std::min(model.Min, model.Max), std::max(model.Min, model.Max));
-        slider->setSingleStep(model.SmallChange);
-        slider->setPageStep(model.LargeChange);
-        connect(slider, &VoltageSlider::voltageChosen, this,
-                [this](int v) { deliver([this, v] { m_model.userChangeBalance(v); }); });
-        // A handler may have set Value while the thumb was held; if the drop chose
-        // nothing, the slider shows that value now.
-        connect(slider, &VoltageSlider::released, this, [this] {
-            if (!m_ended)
-                showModel();
-        });
-        widget = slider;
-        break;
-    }
-    case ControlKind::Frame: widget = new FieldView(m_model.state(), systemColour(*row.backColour), this); break;
-    case ControlKind::Label: {
-        auto* label = new QLabel(this);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAutoFillBackground(true);
-        QPalette p = label->palette();
-        p.setColor(QPalette::Window, systemColour(*row.backColour));
-        p.setColor(QPalette::WindowText, systemColour(SystemColour::ButtonText));
-        label->setPalette(p);
-        label->setFocusPolicy(Qt::NoFocus);
-        widget = label;
-        break;
-    }
-    }
-    widget->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    widget->setGeometry(pixelsOf(row.rect));
-    if (row.font)
-        widget->setFont(makeFont(*row.font));
-    return widget;
-}
-
-std::vector<QWidget*> Form1Window::tabOrder() const
-{
-    std::vector<const ControlLayout*> rows;
-    for (const ControlLayout& row : kStoredLayout) {
-        const QWidget* w = control(row.id);
-        // What can never take the focus stays out of the chain; Qt would silently drop
-        // a link to it anyway.
-        if (row.tabIndex >= 0 && w && (w->focusPolicy() & Qt::TabFocus))
-            rows.push_back(&row);
-    }
-    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
-    std::vector<QWidget*> widgets;
-    for (const ControlLayout* row : rows)
-        widgets.push_back(control(row->id));
-    return widgets;
-}
-
-void Form1Window::setTabChain()
-{
-    const std::vector<QWidget*> chain = tabOrder();
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void Form1Window::load()
@@ -209,13 +105,12 @@ void Form1Window::load()
 void Form1Window::showCentred()
 {
     // The first control in tab order that can take the focus gets it.
-    for (QWidget* w : tabOrder()) {
+    for (QWidget* w : m_controls.tabOrder()) {
         if (w->isEnabled()) {
             w->setFocus();
             break;
         }
     }
-
     m_centring.showCentred();
     activateWindow();
 }
@@ -290,13 +185,7 @@ void Form1Window::end()
 void Form1Window::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor::fromRgb(kFormBackColour));
-    // Lower in stored order is drawn first: the photograph, then the bezel over it.
-    for (auto row = kStoredLayout.rbegin(); row != kStoredLayout.rend(); ++row) {
-        const QPixmap& picture = m_pictures[static_cast<std::size_t>(row->id)];
-        if (row->kind == ControlKind::Image && !picture.isNull())
-            painter.drawPixmap(pixelsOf(row->rect).topLeft(), picture);
-    }
+    m_backdrop.paint(painter, event->rect());
 }
 
 void Form1Window::keyPressEvent(QKeyEvent* event)

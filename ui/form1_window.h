@@ -1,23 +1,20 @@
 #pragma once
 
 #include "sim/window.h"
-#include "ui/stored_layout.h"
+#include "ui/control_widgets.h"
 #include "ui/tick_pump.h"
+#include "ui/window_backdrop.h"
 #include "ui/window_centring.h"
 
-#include <QPixmap>
 #include <QWidget>
-#include <array>
-#include <vector>
 
 namespace ui {
 
-class VoltageSlider;
-
-/// The window Form1 on screen. It builds its controls from the stored layout, shows
-/// the model's state in them, and hands the model every click, slider change and due
-/// timer tick. The widgets hold nothing the model does not: after each event they
-/// are brought back in line with it.
+/// The window Form1 on screen. It wires its parts to the model: every click and slider
+/// change of its controls, and every timer tick its tick pump finds due, goes to the
+/// model, and after each event the controls are brought back in line with it, for the
+/// widgets hold nothing the model does not. Itself it paints its backdrop, presses the
+/// default button on Enter and undoes a maximise.
 class Form1Window final : public QWidget
 {
     Q_OBJECT
@@ -35,7 +32,7 @@ public:
     void showCentred();
 
     /// The widget that stands for a control; null for timers and pictures.
-    QWidget* control(sim::ControlId id) const { return m_controls.at(static_cast<std::size_t>(id)); }
+    QWidget* control(sim::ControlId id) const { return m_controls.at(id); }
 
     /// Delivers the ticks that are due by the clock now; the wake-up timer calls this.
     void deliverDueTicks();
@@ -51,12 +48,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
-    QWidget* buildControl(const ControlLayout& row);
-    /// The controls that can take the focus, by tab position.
-    std::vector<QWidget*> tabOrder() const;
-    void setTabChain();
-
+    /// Connects each control to the model.
+    void wireControls();
     /// Runs one user event in the model after the ticks due before it, then brings the
     /// screen and the wake-up timer in line.
     template <typename Event>
@@ -67,9 +60,9 @@ private:
 
     sim::Window& m_model;
     TickPump m_ticks;
-    std::array<QWidget*, sim::kControlCount> m_controls{};
-    std::array<QPixmap, sim::kControlCount> m_pictures; // pre-stretched, for Image rows
+    WindowBackdrop m_backdrop;
     WindowCentring m_centring{this};
+    ControlWidgets m_controls; // built once the window's palette is set, which they start from
     bool m_ended = false;
 };
 
