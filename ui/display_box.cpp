@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <qdrawutil.h>
 #include <utility>
 
 namespace ui {
@@ -38,18 +39,9 @@ void DisplayBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect box = rect();
-    painter.fillRect(box, palette().color(QPalette::Base));
-
-    const auto edge = [&painter, this](const QRect& r, QPalette::ColorRole topLeft, QPalette::ColorRole bottomRight) {
-        const QColor above = palette().color(topLeft);
-        const QColor below = palette().color(bottomRight);
-        painter.fillRect(r.left(), r.top(), r.width() - 1, 1, above);
-        painter.fillRect(r.left(), r.top(), 1, r.height() - 1, above);
-        painter.fillRect(r.left(), r.bottom(), r.width(), 1, below);
-        painter.fillRect(r.right(), r.top(), 1, r.height(), below);
-    };
-    edge(box, QPalette::Dark, QPalette::Light);
-    edge(box.adjusted(1, 1, -1, -1), QPalette::Shadow, QPalette::Midlight);
+    // Sunken: Dark above and left of Light outside, Shadow above and left of Midlight
+    // inside, around the base colour.
+    qDrawWinPanel(&painter, box, palette(), true, &palette().brush(QPalette::Base));
 
     // Placed as QLineEdit places it: left in the style's contents, centred on the font's height.
     QStyleOptionFrame option;

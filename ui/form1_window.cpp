@@ -1,10 +1,10 @@
 #include "ui/form1_window.h"
 
-#include "ui/display_box.h"
 #include "ui/field_view.h"
+#include "ui/pixels.h"
+#include "ui/stored_layout.h"
 #include "ui/system_colours.h"
 #include "ui/voltage_slider.h"
-#include "ui/window_centring.h"
 
 #include <QAnyStringView>
 #include <QCloseEvent>
@@ -14,33 +14,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
-// The pictures are compiled into this static library, whose resources the linker
-// would drop unless something refers to them. The macro must stand outside any namespace.
-static void loadPictures()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(assets);
-        return true;
-    }();
-    (void)loaded;
-}
+#include <QTimer>
 
 namespace ui {
-namespace {
 
-using sim::ControlId;
 using sim::ControlKind;
-
-QRect pixelsOf(const TwipRect& r)
-{
-    return toPixels(r);
-}
+namespace {
 
 // Buttons and text boxes take the system colours, so that a disabled display reads as
 // grey digits on the window background (white in the usual schemes) rather than as
@@ -85,133 +64,38 @@ Form1Window::Form1Window(sim::Window& model, Clock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
     , m_model(model)
-    , m_clock(std::move(clock))
+    , m_ticks(model, std::move(clock), this, [this] { deliverDueTicks(); })
 {
-    m_elapsed.start();
-    if (!m_clock)
-        m_clock = [this] { return sim::Time(m_elapsed.nsecsElapsed()); };
-
-    loadPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qtext(m_model.state().Caption));
     // Sizable, but no layout: resizing moves nothing and only uncovers or hides teal.
-    resize(pixelsOf(kClientArea).size());
+    resize(toPixels(kClientArea).size());
     setPalette(systemPalette(palette()));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    // Precise: the coarse kind may slip by a quarter of a period, which a 20 ms lift
-    // would show as a stutter.
-    m_wakeUp.setObjectName(QStringLiteral("wakeUp"));
-    m_wakeUp.setTimerType(Qt::PreciseTimer);
-    m_wakeUp.setSingleShot(true);
-    connect(&m_wakeUp, &QTimer::timeout, this, &Form1Window::deliverDueTicks);
-
-    buildControls();
+    m_controls = ControlWidgets(this, m_model.state());
+    wireControls();
     showModel();
 }
 
-void Form1Window::buildControls()
+void Form1Window::wireControls()
 {
     for (const ControlLayout& row : kStoredLayout) {
-        m_controls[static_cast<std::size_t>(row.id)] = buildControl(row);
-        if (row.kind == ControlKind::Image) {
-            const QPixmap picture(QString::fromUtf8(row.picture));
-            if (!picture.isNull())
-                m_pictures[static_cast<std::size_t>(row.id)] =
-                    picture.scaled(pixelsOf(row.rect).size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (row.kind == ControlKind::CommandButton) {
+            connect(static_cast<QPushButton*>(control(row.id)), &QPushButton::clicked, this,
+                    [this, id = row.id] { deliver([this, id] { m_model.click(id); }); });
+        } else if (row.kind == ControlKind::VerticalScrollBar) {
+            auto* slider = static_cast<VoltageSlider*>(control(row.id));
+            connect(slider, &VoltageSlider::voltageChosen, this,
+                    [this](int v) { deliver([this, v] { m_model.userChangeBalance(v); }); });
+            // A handler may have set Value while the thumb was held; if the drop chose
+            // nothing, the slider shows that value now.
+            connect(slider, &VoltageSlider::released, this, [this] {
+                if (!m_ended)
+                    showModel();
+            });
         }
     }
-    // Windowed controls stand above every lightweight one; among the lightweight,
-    // the earlier in stored order is above. The pictures are painted by the window
-    // itself and so lie beneath all of its children.
-    for (const ControlLayout& row : kStoredLayout) {
-        QWidget* w = control(row.id);
-        if (w && !isWindowed(row.kind))
-            w->lower();
-    }
-    setTabChain();
-}
-
-QWidget* Form1Window::buildControl(const ControlLayout& row)
-{
-    const std::string_view name = sim::controlName(row.id);
-    QWidget* widget = nullptr;
-    switch (row.kind) {
-    case ControlKind::Timer:
-    case ControlKind::Image: return nullptr;
-    case ControlKind::CommandButton: {
-        auto* button = new QPushButton(this);
-        // Outside a dialog only an auto-default button answers Enter itself.
-        button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, this,
-                [this, id = row.id] { deliver([this, id] { m_model.click(id); }); });
-        widget = button;
-        break;
-    }
-    case ControlKind::TextBox: {
-        widget = new DisplayBox(this);
-        break;
-    }
-    case ControlKind::VerticalScrollBar: {
-        auto* slider = new VoltageSlider(this);
-        const sim::ScrollBar& model = m_model.state().Balance;
-        slider->setVoltageRange(std::min(model.Min, model.Max), std::max(model.Min, model.Max));
-        slider->setSingleStep(model.SmallChange);
-        slider->setPageStep(model.LargeChange);
-        connect(slider, &VoltageSlider::voltageChosen, this,
-                [this](int v) { deliver([this, v] { m_model.userChangeBalance(v); }); });
-        // A handler may have set Value while the thumb was held; if the drop chose
-        // nothing, the slider shows that value now.
-        connect(slider, &VoltageSlider::released, this, [this] {
-            if (!m_ended)
-                showModel();
-        });
-        widget = slider;
-        break;
-    }
-    case ControlKind::Frame: widget = new FieldView(m_model.state(), systemColour(*row.backColour), this); break;
-    case ControlKind::Label: {
-        auto* label = new QLabel(this);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAutoFillBackground(true);
-        QPalette p = label->palette();
-        p.setColor(QPalette::Window, systemColour(*row.backColour));
-        p.setColor(QPalette::WindowText, systemColour(SystemColour::ButtonText));
-        label->setPalette(p);
-        label->setFocusPolicy(Qt::NoFocus);
-        widget = label;
-        break;
-    }
-    }
-    widget->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    widget->setGeometry(pixelsOf(row.rect));
-    if (row.font)
-        widget->setFont(makeFont(*row.font));
-    return widget;
-}
-
-std::vector<QWidget*> Form1Window::tabOrder() const
-{
-    std::vector<const ControlLayout*> rows;
-    for (const ControlLayout& row : kStoredLayout) {
-        const QWidget* w = control(row.id);
-        // What can never take the focus stays out of the chain; Qt would silently drop
-        // a link to it anyway.
-        if (row.tabIndex >= 0 && w && (w->focusPolicy() & Qt::TabFocus))
-            rows.push_back(&row);
-    }
-    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
-    std::vector<QWidget*> widgets;
-    for (const ControlLayout* row : rows)
-        widgets.push_back(control(row->id));
-    return widgets;
-}
-
-void Form1Window::setTabChain()
-{
-    const std::vector<QWidget*> chain = tabOrder();
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void Form1Window::load()
@@ -223,53 +107,14 @@ void Form1Window::load()
 void Form1Window::showCentred()
 {
     // The first control in tab order that can take the focus gets it.
-    for (QWidget* w : tabOrder()) {
+    for (QWidget* w : m_controls.tabOrder()) {
         if (w->isEnabled()) {
             w->setFocus();
             break;
         }
     }
-
-    setWindowState(Qt::WindowNoState);
-    // Where the frame is known once the window is shown, it is centred at once. Under
-    // X11 the window manager frames the window only after it is mapped; until then the
-    // client area stands centred, and the move that puts it into its frame centres the
-    // whole (see moveEvent). The native window is not made before show(): Qt would then
-    // place the client area, not the frame, at the position given, and the framing
-    // would come without a move.
-    m_awaitingFrame = QDeadlineTimer(kFrameWait);
-    centreOnScreen();
-    show();
-    centreOnceFramed();
+    m_centring.showCentred();
     activateWindow();
-}
-
-QMargins Form1Window::knownFrame() const
-{
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
-}
-
-void Form1Window::centreOnScreen()
-{
-    const QMargins frame = knownFrame();
-    if (!frame.isNull())
-        m_awaitingFrame = QDeadlineTimer(); // settled, before the move below re-enters moveEvent
-    // A top-level window's position is that of its frame.
-    move(centredFramePosition(screen()->availableGeometry(), size(), frame));
-}
-
-void Form1Window::centreOnceFramed()
-{
-    if (!m_awaitingFrame.hasExpired() && !knownFrame().isNull())
-        centreOnScreen();
-}
-
-void Form1Window::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    // The window manager's framing comes as a move of the client area into the frame,
-    // before the first paint.
-    centreOnceFramed();
 }
 
 template <typename Event>
@@ -278,7 +123,7 @@ void Form1Window::deliver(Event&& event)
     if (m_ended)
         return;
     // Ticks that fell due before this event come first, so that events stay in time order.
-    m_model.advanceTo(m_clock());
+    m_ticks.deliverDue();
     if (!m_model.ended())
         event();
     afterEvents();
@@ -296,7 +141,7 @@ void Form1Window::afterEvents()
         return;
     }
     showModel();
-    armWakeUp();
+    m_ticks.arm();
 }
 
 void Form1Window::showModel()
@@ -329,30 +174,12 @@ void Form1Window::showModel()
     }
 }
 
-void Form1Window::armWakeUp()
-{
-    // Every wake-up of the thread costs far more than the ticks it delivers, and
-    // timers of one interval but another phase (the lift and the mist) would each wake
-    // it on their own. Ticks that fall due within kMergeWithin of the first are
-    // therefore delivered together, the earlier ones late by less than a frame of a
-    // 60 Hz screen; the stopwatch, counting ticks, loses nothing by it.
-    constexpr sim::Time kMergeWithin = std::chrono::milliseconds(10);
-    const auto due = m_model.nextWakeUp(kMergeWithin);
-    if (!due) {
-        m_wakeUp.stop(); // no timer runs, so an idle window costs nothing
-        return;
-    }
-    // Rounded up: waking a little early would only find nothing due and sleep again.
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - m_clock());
-    m_wakeUp.start(std::max<std::chrono::milliseconds::rep>(0, wait.count()));
-}
-
 void Form1Window::end()
 {
     if (m_ended)
         return;
     m_ended = true;
-    m_wakeUp.stop();
+    m_ticks.stop();
     hide();
     emit programEnded();
 }
@@ -360,13 +187,7 @@ void Form1Window::end()
 void Form1Window::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor::fromRgb(kFormBackColour));
-    // Lower in stored order is drawn first: the photograph, then the bezel over it.
-    for (auto row = kStoredLayout.rbegin(); row != kStoredLayout.rend(); ++row) {
-        const QPixmap& picture = m_pictures[static_cast<std::size_t>(row->id)];
-        if (row->kind == ControlKind::Image && !picture.isNull())
-            painter.drawPixmap(pixelsOf(row->rect).topLeft(), picture);
-    }
+    m_backdrop.paint(painter, event->rect());
 }
 
 void Form1Window::keyPressEvent(QKeyEvent* event)

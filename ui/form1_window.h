@@ -1,32 +1,26 @@
 #pragma once
 
 #include "sim/window.h"
-#include "ui/stored_layout.h"
+#include "ui/control_widgets.h"
+#include "ui/tick_pump.h"
+#include "ui/window_backdrop.h"
+#include "ui/window_centring.h"
 
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QPixmap>
-#include <QTimer>
 #include <QWidget>
-#include <array>
-#include <chrono>
-#include <functional>
-#include <vector>
 
 namespace ui {
 
-class VoltageSlider;
-
-/// The window Form1 on screen. It builds its controls from the stored layout, shows
-/// the model's state in them, and hands the model every click, slider change and due
-/// timer tick. The widgets hold nothing the model does not: after each event they
-/// are brought back in line with it.
+/// The window Form1 on screen. It wires its parts to the model: every click and slider
+/// change of its controls, and every timer tick its tick pump finds due, goes to the
+/// model, and after each event the controls are brought back in line with it, for the
+/// widgets hold nothing the model does not. Itself it paints its backdrop, presses the
+/// default button on Enter and undoes a maximise.
 class Form1Window final : public QWidget
 {
     Q_OBJECT
 public:
     /// The model's time; by default a monotonic clock started with the window.
-    using Clock = std::function<sim::Time()>;
+    using Clock = TickPump::Clock;
 
     explicit Form1Window(sim::Window& model, Clock clock = {}, QWidget* parent = nullptr);
 
@@ -38,9 +32,9 @@ public:
     void showCentred();
 
     /// The widget that stands for a control; null for timers and pictures.
-    QWidget* control(sim::ControlId id) const { return m_controls.at(static_cast<std::size_t>(id)); }
+    QWidget* control(sim::ControlId id) const { return m_controls.at(id); }
 
-    /// Delivers the ticks that are due by the clock now; the app's timer calls this.
+    /// Delivers the ticks that are due by the clock now; the wake-up timer calls this.
     void deliverDueTicks();
 
 signals:
@@ -50,44 +44,26 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
-    QWidget* buildControl(const ControlLayout& row);
-    /// The controls that can take the focus, by tab position.
-    std::vector<QWidget*> tabOrder() const;
-    void setTabChain();
-
+    /// Connects each control to the model.
+    void wireControls();
     /// Runs one user event in the model after the ticks due before it, then brings the
     /// screen and the wake-up timer in line.
     template <typename Event>
     void deliver(Event&& event);
     void afterEvents();
     void showModel();
-    void armWakeUp();
     void end();
-    /// The window manager's frame around the client area; all zero while unknown.
-    QMargins knownFrame() const;
-    /// Moves the window so that it stands centred, frame included as far as it is known.
-    void centreOnScreen();
-    /// Centres the window once more if its frame has become known since start-up.
-    void centreOnceFramed();
 
     sim::Window& m_model;
-    Clock m_clock;
-    QElapsedTimer m_elapsed;
-    QTimer m_wakeUp{this};
-    std::array<QWidget*, sim::kControlCount> m_controls{};
-    std::array<QPixmap, sim::kControlCount> m_pictures; // pre-stretched, for Image rows
+    TickPump m_ticks;
+    WindowBackdrop m_backdrop;
+    WindowCentring m_centring{this};
+    ControlWidgets m_controls; // built once the window's palette is set, which they start from
     bool m_ended = false;
-    // Until the window manager has framed the window, or this runs out. A window
-    // manager frames a new window within milliseconds; where there is none, nothing
-    // ever does, and a move long after start-up is the user's own.
-    static constexpr std::chrono::milliseconds kFrameWait{2000};
-    QDeadlineTimer m_awaitingFrame;
 };
 
 } // namespace ui

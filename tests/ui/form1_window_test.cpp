@@ -1,3 +1,4 @@
+#include "probe_window.h"
 #include "scripted_random.h"
 #include "scroll_bar_parts.h"
 #include "sim/form1.h"
@@ -5,7 +6,6 @@
 #include "ui/form1_window.h"
 #include "ui/stored_layout.h"
 #include "ui/voltage_slider.h"
-#include "ui/window_centring.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -27,50 +27,6 @@ using namespace std::chrono_literals;
 using sim::ControlId;
 
 namespace {
-
-/// A window model whose handlers only record what reaches them. At load it can
-/// enable the slider and set it, the state a spray would leave, so that the slider's
-/// keys and mouse can be tried before the experiment's handlers exist.
-class ProbeWindow final : public sim::Window
-{
-public:
-    QStringList log;
-    int voltageAtLoad = -1;
-    int ticksToRun = 0;                        // a click of Calculagraph runs StopWatch for this many ticks
-    ControlId timerAtLoad = ControlId::Frame1; // a timer that Load switches on, if it names one
-    int assignOnClick = -1;                    // a Value that a click assigns, as Spray would
-
-    QStringList changes() const { return log.filter(QStringLiteral("Change")); }
-    qsizetype ticks() const { return log.filter(QStringLiteral("Tick")).size(); }
-
-protected:
-    void onLoad() override
-    {
-        if (voltageAtLoad >= 0) {
-            controls().Balance.Enabled = true;
-            assignBalanceValue(voltageAtLoad);
-            log.clear();
-        }
-        if (sim::Timer* t = controls().timer(timerAtLoad))
-            t->Enabled = true;
-    }
-    void onClick(ControlId button) override
-    {
-        log << "Click " + QString::fromUtf8(sim::controlName(button).data());
-        if (button == ControlId::Calculagraph && ticksToRun > 0)
-            controls().StopWatch.Enabled = true;
-        if (assignOnClick >= 0)
-            assignBalanceValue(assignOnClick);
-    }
-    void onTimer(ControlId timer) override
-    {
-        log << "Tick " + QString::fromUtf8(sim::controlName(timer).data()) + " at "
-                   + QString::number(std::chrono::duration_cast<std::chrono::milliseconds>(now()).count());
-        if (--ticksToRun == 0)
-            controls().StopWatch.Enabled = false;
-    }
-    void onBalanceChange() override { log << "Change " + QString::number(state().Balance.Value()); }
-};
 
 // How far the thumb's middle stands from the pointer, in pixels down the bar.
 int thumbOffFrom(const QScrollBar* bar, QPoint pointer)
@@ -173,32 +129,6 @@ private slots:
         const QPoint offCentre = m_window->frameGeometry().center() - m_window->screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
-    }
-
-    // The whole window, frame included, stands centred in the screen's available area;
-    // without a frame the client area does. The odd half pixel goes right and down.
-    void centredFrame_data()
-    {
-        QTest::addColumn<QRect>("available");
-        QTest::addColumn<QMargins>("frame");
-        QTest::addColumn<QPoint>("frameTopLeft");
-        const QMargins openbox(1, 20, 1, 5); // as measured under openbox's default theme
-        QTest::newRow("no window manager") << QRect(0, 0, 1280, 1024) << QMargins() << QPoint(269, 231);
-        QTest::newRow("openbox, 1280x1024") << QRect(0, 0, 1280, 1024) << openbox << QPoint(268, 218);
-        QTest::newRow("openbox, 1024x768") << QRect(0, 0, 1024, 768) << openbox << QPoint(140, 90);
-        QTest::newRow("openbox, 1920x1080") << QRect(0, 0, 1920, 1080) << openbox << QPoint(588, 246);
-        QTest::newRow("below a top panel") << QRect(0, 30, 1920, 1050) << openbox << QPoint(588, 261);
-        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << openbox << QPoint(2188, 218);
-        QTest::newRow("thick frame") << QRect(0, 0, 1280, 1024) << QMargins(8, 31, 8, 8) << QPoint(261, 211);
-        QTest::newRow("larger than the screen") << QRect(0, 0, 640, 480) << openbox << QPoint(0, 0);
-    }
-    void centredFrame()
-    {
-        QFETCH(QRect, available);
-        QFETCH(QMargins, frame);
-        QFETCH(QPoint, frameTopLeft);
-        const QSize client(742, 562);
-        QCOMPARE(ui::centredFramePosition(available, client, frame), frameTopLeft);
     }
 
     // Every control at its place with its caption or text and its start state.
@@ -673,53 +603,22 @@ private slots:
         QTRY_VERIFY(!(m_window->windowState() & Qt::WindowMaximized));
     }
 
-    // The window wakes for the next due tick and delivers all ticks due by its clock,
-    // in order; while no timer runs it arms nothing.
-    // The mist and the lift tick every 20 ms but in phases 8 ms apart: the window
-    // wakes once for both, at the later one, not twice a period.
-    void wakeUpGathersTimersOfAnotherPhase()
+    // Left to its own clock, the window wakes for a running timer's ticks by itself,
+    // and once no timer runs it sleeps. Its wake-up timer is its own child, named
+    // wakeUp, for the bench to find and watch.
+    void windowWakesForItsTimers()
     {
-        using namespace std::chrono_literals;
-        m_now = 1s;
-        startWith(std::make_unique<sim::Form1>(m_random), [this] { return m_now; });
-        auto* wakeUp = m_window->findChild<QTimer*>(QStringLiteral("wakeUp"));
-        QTest::mouseClick(m_window->control(ControlId::Spray), Qt::LeftButton); // the mist: 1020, 1040, ...
-        m_now = 1008ms;
-        QTest::mouseClick(m_window->control(ControlId::UpDown), Qt::LeftButton); // the lift: 1028, 1048, ...
-        const float sprayedAt = m_form->state().theDrop.Top;
-        QCOMPARE(wakeUp->interval(), 20); // at 1028, for the mist's 1020 and the lift's 1028
-
-        m_now = 1028ms;
-        m_window->deliverDueTicks();
-        QCOMPARE(m_form->state().FloatSet.Tag, std::string("1"));
-        QCOMPARE(m_form->state().theDrop.Top, sprayedAt - 5);
-        QCOMPARE(wakeUp->interval(), 20); // at 1048, for 1040 and 1048
-    }
-
-    void ticksFollowTheClock()
-    {
-        using namespace std::chrono_literals;
         auto probe = std::make_unique<ProbeWindow>();
-        probe->ticksToRun = 3;
+        probe->ticksToRun = 2;
         m_model = probe.get();
-        m_now = 1s;
-        startWith(std::move(probe), [this] { return m_now; });
-        auto* wakeUp = m_window->findChild<QTimer*>(QStringLiteral("wakeUp"));
+        startWith(std::move(probe));
+        auto* wakeUp = m_window->findChild<QTimer*>(QStringLiteral("wakeUp"), Qt::FindDirectChildrenOnly);
         QVERIFY(wakeUp);
         QVERIFY(!wakeUp->isActive());
 
         QTest::mouseClick(m_window->control(ControlId::Calculagraph), Qt::LeftButton);
         QVERIFY(wakeUp->isActive());
-        QCOMPARE(wakeUp->interval(), 50);
-
-        m_now = 1120ms;
-        m_window->deliverDueTicks();
-        QCOMPARE(m_model->log, (QStringList{"Click Calculagraph", "Tick StopWatch at 1050", "Tick StopWatch at 1100"}));
-        QCOMPARE(wakeUp->interval(), 30); // the next tick is due at 1150
-
-        m_now = 2s;
-        m_window->deliverDueTicks();
-        QCOMPARE(m_model->log.size(), 4);
+        QTRY_COMPARE(m_model->ticks(), 2);
         QVERIFY(!wakeUp->isActive());
     }
 };

@@ -168,6 +168,47 @@ private slots:
         }
     }
 
+    // Each display box is sunken: two lines all round, each darker above and left
+    // and lighter below and right, the lighter ones taking the corners they share.
+    void displayBoxesAreSunken_data()
+    {
+        QTest::addColumn<ControlId>("id");
+        QTest::newRow("WorkPre") << ControlId::WorkPre;
+        QTest::newRow("TimeView") << ControlId::TimeView;
+    }
+    void displayBoxesAreSunken()
+    {
+        QFETCH(ControlId, id);
+        const QImage box = m_shot.copy(rectOf(id));
+        const int right = box.width() - 1;
+        const int bottom = box.height() - 1;
+        const QPoint middle(box.width() / 2, box.height() / 2);
+        struct Line
+        {
+            const char* where;
+            QPoint at;
+            QRgb colour;
+        };
+        const QRgb shadow = qRgb(128, 128, 128), highlight = qRgb(255, 255, 255), dark = qRgb(0, 0, 0),
+                   face = qRgb(192, 192, 192);
+        for (const Line& line : {
+                 Line{"outer top", {middle.x(), 0}, shadow},
+                 Line{"outer left", {0, middle.y()}, shadow},
+                 Line{"outer bottom", {middle.x(), bottom}, highlight},
+                 Line{"outer right", {right, middle.y()}, highlight},
+                 Line{"outer top right", {right, 0}, highlight},
+                 Line{"outer bottom left", {0, bottom}, highlight},
+                 Line{"inner top", {middle.x(), 1}, dark},
+                 Line{"inner left", {1, middle.y()}, dark},
+                 Line{"inner bottom", {middle.x(), bottom - 1}, face},
+                 Line{"inner right", {right - 1, middle.y()}, face},
+                 Line{"inner top right", {right - 1, 1}, face},
+                 Line{"inner bottom left", {1, bottom - 1}, face},
+             })
+            QVERIFY2(box.pixel(line.at) == line.colour,
+                     qPrintable(QString("%1: %2").arg(line.where).arg(box.pixel(line.at) & 0xffffff, 6, 16)));
+    }
+
     // Stacking: the bezel over the photograph, the label over both, the windowed
     // controls over everything.
     void stackingOfTheSurface()
