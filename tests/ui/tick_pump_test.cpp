@@ -1,6 +1,6 @@
 #include "probe_window.h"
-#include "sim/form1.h"
 #include "scripted_random.h"
+#include "sim/form1.h"
 #include "ui/tick_pump.h"
 
 #include <QObject>
