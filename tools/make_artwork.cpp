@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -53,12 +54,12 @@ class Rng
 {
 public:
     explicit Rng(std::uint64_t seed)
-        : state_(seed)
+        : m_state(seed)
     {}
 
     std::uint64_t next()
     {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        std::uint64_t z = (m_state += 0x9e3779b97f4a7c15ULL);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
         return z ^ (z >> 31);
@@ -68,7 +69,7 @@ public:
     double signedUnit() { return double(next() >> 11) * (2.0 / 9007199254740992.0) - 1.0; }
 
 private:
-    std::uint64_t state_;
+    std::uint64_t m_state;
 };
 
 QColor mix(const QColor& a, const QColor& b, double t)
@@ -87,6 +88,15 @@ QColor withAlpha(QColor c, int alpha)
 int clampByte(int v)
 {
     return std::clamp(v, 0, 255);
+}
+
+// A gradient with its colour stops, so that a shading reads as one expression.
+template <typename Gradient>
+Gradient withStops(Gradient gradient, std::initializer_list<QGradientStop> stops)
+{
+    for (const QGradientStop& stop : stops)
+        gradient.setColorAt(stop.first, stop.second);
+    return gradient;
 }
 
 QPainterPath ellipsePath(QPointF centre, double rx, double ry)
@@ -175,27 +185,23 @@ void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, int radi
 // a bright band left of centre, darkening towards both sides.
 QLinearGradient uprightCylinder(double left, double right, const QColor& base, double shine)
 {
-    QLinearGradient g(left, 0, right, 0);
-    g.setColorAt(0.00, base.darker(230));
-    g.setColorAt(0.10, base.darker(130));
-    g.setColorAt(0.28, mix(base, Qt::white, shine));
-    g.setColorAt(0.40, mix(base, Qt::white, shine * 0.45));
-    g.setColorAt(0.70, base.darker(140));
-    g.setColorAt(0.90, base.darker(220));
-    g.setColorAt(1.00, base.darker(300));
-    return g;
+    return withStops(QLinearGradient(left, 0, right, 0), {{0.00, base.darker(230)},
+                                                          {0.10, base.darker(130)},
+                                                          {0.28, mix(base, Qt::white, shine)},
+                                                          {0.40, mix(base, Qt::white, shine * 0.45)},
+                                                          {0.70, base.darker(140)},
+                                                          {0.90, base.darker(220)},
+                                                          {1.00, base.darker(300)}});
 }
 
 // The same for a cylinder lying left-right (light from above).
 QLinearGradient lyingCylinder(double top, double bottom, const QColor& base, double shine)
 {
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0.00, base.darker(180));
-    g.setColorAt(0.22, mix(base, Qt::white, shine));
-    g.setColorAt(0.40, mix(base, Qt::white, shine * 0.35));
-    g.setColorAt(0.75, base.darker(150));
-    g.setColorAt(1.00, base.darker(320));
-    return g;
+    return withStops(QLinearGradient(0, top, 0, bottom), {{0.00, base.darker(180)},
+                                                          {0.22, mix(base, Qt::white, shine)},
+                                                          {0.40, mix(base, Qt::white, shine * 0.35)},
+                                                          {0.75, base.darker(150)},
+                                                          {1.00, base.darker(320)}});
 }
 
 // A disc lying flat, seen from the front and a little above: an elliptic top
@@ -227,10 +233,9 @@ void drawDisc(QPainter& p, const Disc& d, const QColor& side, const QColor& face
     lowerEdge.arcTo(QRectF(d.centre.x() - d.rx, d.centre.y() + d.thickness - d.ry, 2 * d.rx, 2 * d.ry), 180, 180);
     p.strokePath(lowerEdge, QPen(withAlpha(Qt::black, 120), 1.2));
 
-    QLinearGradient faceShade(d.centre.x() - d.rx, d.centre.y() - d.ry, d.centre.x() + d.rx * 0.6, d.centre.y() + d.ry);
-    faceShade.setColorAt(0.0, mix(face, Qt::white, 0.35));
-    faceShade.setColorAt(0.5, face);
-    faceShade.setColorAt(1.0, face.darker(125));
+    const auto faceShade = withStops(
+        QLinearGradient(d.centre.x() - d.rx, d.centre.y() - d.ry, d.centre.x() + d.rx * 0.6, d.centre.y() + d.ry),
+        {{0.0, mix(face, Qt::white, 0.35)}, {0.5, face}, {1.0, face.darker(125)}});
     p.fillPath(d.top(), faceShade);
 
     // Turned rings on the face and a bright front rim where face meets side.
@@ -277,11 +282,11 @@ void printText(QPainter& p, const QRectF& box, const QString& text, int pixelSiz
 void drawScrew(QPainter& p, QPointF c, double r, double slotDegrees)
 {
     softShadow(p, ellipsePath(c, r, r), QPointF(1.5, 2.5), 2, 120);
-    QRadialGradient head(c + QPointF(-r * 0.35, -r * 0.4), r * 1.5);
-    head.setColorAt(0.0, QColor(246, 246, 240));
-    head.setColorAt(0.35, QColor(190, 192, 188));
-    head.setColorAt(0.8, QColor(118, 120, 118));
-    head.setColorAt(1.0, QColor(70, 72, 70));
+    const auto head =
+        withStops(QRadialGradient(c + QPointF(-r * 0.35, -r * 0.4), r * 1.5), {{0.0, QColor(246, 246, 240)},
+                                                                               {0.35, QColor(190, 192, 188)},
+                                                                               {0.8, QColor(118, 120, 118)},
+                                                                               {1.0, QColor(70, 72, 70)}});
     p.setPen(QPen(QColor(60, 62, 60), 0.9));
     p.setBrush(head);
     p.drawEllipse(c, r, r);
@@ -348,29 +353,25 @@ void drawBigKnob(QPainter& p, QPointF c)
     drawKnurlRing(p, c, face + 1, outer - 0.5, 84, 26, 70);
 
     // Bevel between skirt and face.
-    QConicalGradient bevel(c, 135);
-    bevel.setColorAt(0.0, QColor(150, 150, 152));
-    bevel.setColorAt(0.25, QColor(40, 40, 42));
-    bevel.setColorAt(0.5, QColor(12, 12, 12));
-    bevel.setColorAt(0.75, QColor(40, 40, 42));
-    bevel.setColorAt(1.0, QColor(150, 150, 152));
+    const auto bevel = withStops(QConicalGradient(c, 135), {{0.0, QColor(150, 150, 152)},
+                                                            {0.25, QColor(40, 40, 42)},
+                                                            {0.5, QColor(12, 12, 12)},
+                                                            {0.75, QColor(40, 40, 42)},
+                                                            {1.0, QColor(150, 150, 152)}});
     p.setBrush(bevel);
     p.drawEllipse(c, face + 2.5, face + 2.5);
 
-    QRadialGradient body(c + QPointF(-14, -16), face * 1.7);
-    body.setColorAt(0.0, QColor(92, 94, 98));
-    body.setColorAt(0.3, QColor(40, 40, 43));
-    body.setColorAt(0.75, QColor(16, 16, 17));
-    body.setColorAt(1.0, QColor(6, 6, 6));
+    const auto body = withStops(
+        QRadialGradient(c + QPointF(-14, -16), face * 1.7),
+        {{0.0, QColor(92, 94, 98)}, {0.3, QColor(40, 40, 43)}, {0.75, QColor(16, 16, 17)}, {1.0, QColor(6, 6, 6)}});
     p.setBrush(body);
     p.drawEllipse(c, face, face);
 
     // Glossy reflection of a window on the upper left of the face.
     QPainterPath crescent =
         ellipsePath(c, face - 3, face - 3).subtracted(ellipsePath(c + QPointF(6, 7), face - 2, face - 2));
-    QLinearGradient sheen(c + QPointF(-face, -face), c);
-    sheen.setColorAt(0.0, withAlpha(Qt::white, 150));
-    sheen.setColorAt(1.0, withAlpha(Qt::white, 0));
+    const auto sheen = withStops(QLinearGradient(c + QPointF(-face, -face), c),
+                                 {{0.0, withAlpha(Qt::white, 150)}, {1.0, withAlpha(Qt::white, 0)}});
     p.fillPath(crescent, sheen);
 
     // Printed index line on the body.
@@ -381,11 +382,10 @@ void drawBigKnob(QPainter& p, QPointF c)
 
     // White cap, slightly domed.
     softShadow(p, ellipsePath(c, cap, cap), QPointF(2, 3), 2, 200, Qt::black);
-    QRadialGradient capShade(c + QPointF(-6, -7), cap * 1.6);
-    capShade.setColorAt(0.0, QColor(255, 255, 253));
-    capShade.setColorAt(0.35, QColor(240, 239, 232));
-    capShade.setColorAt(0.8, QColor(200, 199, 190));
-    capShade.setColorAt(1.0, QColor(150, 149, 142));
+    const auto capShade = withStops(QRadialGradient(c + QPointF(-6, -7), cap * 1.6), {{0.0, QColor(255, 255, 253)},
+                                                                                      {0.35, QColor(240, 239, 232)},
+                                                                                      {0.8, QColor(200, 199, 190)},
+                                                                                      {1.0, QColor(150, 149, 142)}});
     p.setPen(QPen(QColor(120, 120, 114), 1.0));
     p.setBrush(capShade);
     p.drawEllipse(c, cap, cap);
@@ -410,10 +410,8 @@ void drawShadedBlock(QPainter& p, const QRectF& body, double radius, QPointF sha
 void drawLeverSwitch(QPainter& p, QPointF pivot, double marksX)
 {
     const QRectF housing(pivot.x() - 15, pivot.y() - 31, 30, 62);
-    QLinearGradient shell(housing.topLeft(), housing.bottomRight());
-    shell.setColorAt(0.0, QColor(86, 88, 90));
-    shell.setColorAt(0.25, QColor(42, 43, 45));
-    shell.setColorAt(1.0, QColor(14, 14, 15));
+    const auto shell = withStops(QLinearGradient(housing.topLeft(), housing.bottomRight()),
+                                 {{0.0, QColor(86, 88, 90)}, {0.25, QColor(42, 43, 45)}, {1.0, QColor(14, 14, 15)}});
     drawShadedBlock(p, housing, 5, QPointF(4, 6), 4, shell, QColor(8, 8, 8));
     p.setPen(QPen(withAlpha(Qt::white, 70), 1.0));
     p.drawLine(housing.topLeft() + QPointF(4, 1.2), housing.topRight() + QPointF(-4, 1.2));
@@ -436,11 +434,10 @@ void drawLeverSwitch(QPainter& p, QPointF pivot, double marksX)
     QPainterPath bat = stem.united(ellipsePath(tip, 8.5, 8.0));
     softShadow(p, bat, QPointF(5, 7), 3, 170);
     p.fillPath(stem, uprightCylinder(pivot.x() - 4, pivot.x() + 6, QColor(170, 172, 175), 0.8));
-    QRadialGradient ball(tip + QPointF(-2.5, -3), 9.5);
-    ball.setColorAt(0.0, QColor(255, 255, 255));
-    ball.setColorAt(0.3, QColor(210, 212, 215));
-    ball.setColorAt(0.8, QColor(110, 112, 116));
-    ball.setColorAt(1.0, QColor(50, 50, 52));
+    const auto ball = withStops(QRadialGradient(tip + QPointF(-2.5, -3), 9.5), {{0.0, QColor(255, 255, 255)},
+                                                                                {0.3, QColor(210, 212, 215)},
+                                                                                {0.8, QColor(110, 112, 116)},
+                                                                                {1.0, QColor(50, 50, 52)}});
     p.setPen(QPen(QColor(40, 40, 42), 0.8));
     p.setBrush(ball);
     p.drawEllipse(tip, 8.5, 8.0);
@@ -464,10 +461,9 @@ void drawToggleSwitch(QPainter& p, QPointF c)
         const double a = qDegreesToRadians(60.0 * i + 30);
         nut << c + QPointF(12 * std::cos(a), 12 * std::sin(a));
     }
-    QLinearGradient nutShade(c + QPointF(-12, -12), c + QPointF(12, 12));
-    nutShade.setColorAt(0.0, QColor(240, 240, 236));
-    nutShade.setColorAt(0.5, QColor(160, 162, 160));
-    nutShade.setColorAt(1.0, QColor(80, 82, 80));
+    const auto nutShade =
+        withStops(QLinearGradient(c + QPointF(-12, -12), c + QPointF(12, 12)),
+                  {{0.0, QColor(240, 240, 236)}, {0.5, QColor(160, 162, 160)}, {1.0, QColor(80, 82, 80)}});
     p.setPen(QPen(QColor(60, 60, 60), 0.8));
     p.setBrush(nutShade);
     p.drawPolygon(nut);
@@ -491,18 +487,16 @@ void drawRoundSocket(QPainter& p, QPointF c, double r)
 {
     softShadow(p, ellipsePath(c, r + 5, r + 5), QPointF(3, 4), 3, 150);
     // Chrome mounting nut, knurled.
-    QRadialGradient ring(c + QPointF(-r * 0.5, -r * 0.6), r * 2.2);
-    ring.setColorAt(0.0, QColor(240, 240, 236));
-    ring.setColorAt(0.5, QColor(150, 152, 150));
-    ring.setColorAt(1.0, QColor(70, 72, 70));
+    const auto ring =
+        withStops(QRadialGradient(c + QPointF(-r * 0.5, -r * 0.6), r * 2.2),
+                  {{0.0, QColor(240, 240, 236)}, {0.5, QColor(150, 152, 150)}, {1.0, QColor(70, 72, 70)}});
     p.setPen(QPen(QColor(60, 60, 60), 0.8));
     p.setBrush(ring);
     p.drawEllipse(c, r + 5, r + 5);
     drawKnurlRing(p, c, r + 1.5, r + 4.6, 48, 110, 120);
     // Black insulator with its contact pins.
-    QRadialGradient insulator(c + QPointF(-3, -4), r * 1.3);
-    insulator.setColorAt(0.0, QColor(58, 58, 60));
-    insulator.setColorAt(1.0, QColor(10, 10, 10));
+    const auto insulator = withStops(QRadialGradient(c + QPointF(-3, -4), r * 1.3),
+                                     {{0.0, QColor(58, 58, 60)}, {1.0, QColor(10, 10, 10)}});
     p.setPen(QPen(QColor(20, 20, 20), 1.0));
     p.setBrush(insulator);
     p.drawEllipse(c, r, r);
@@ -512,9 +506,8 @@ void drawRoundSocket(QPainter& p, QPointF c, double r)
     for (int i = 0; i < 3; ++i) {
         const double a = qDegreesToRadians(90.0 + 120.0 * i);
         const QPointF pin = c + QPointF(std::cos(a) * r * 0.3, std::sin(a) * r * 0.3);
-        QRadialGradient gold(pin + QPointF(-0.8, -0.8), 2.6);
-        gold.setColorAt(0.0, QColor(255, 240, 180));
-        gold.setColorAt(1.0, QColor(150, 120, 50));
+        const auto gold = withStops(QRadialGradient(pin + QPointF(-0.8, -0.8), 2.6),
+                                    {{0.0, QColor(255, 240, 180)}, {1.0, QColor(150, 120, 50)}});
         p.setBrush(gold);
         p.drawEllipse(pin, 2.2, 2.2);
     }
@@ -525,19 +518,16 @@ void drawRoundSocket(QPainter& p, QPointF c, double r)
 
 void drawSquareSocket(QPainter& p, const QRectF& box)
 {
-    QLinearGradient shell(box.topLeft(), box.bottomRight());
-    shell.setColorAt(0.0, QColor(80, 82, 84));
-    shell.setColorAt(0.3, QColor(34, 35, 36));
-    shell.setColorAt(1.0, QColor(12, 12, 12));
+    const auto shell = withStops(QLinearGradient(box.topLeft(), box.bottomRight()),
+                                 {{0.0, QColor(80, 82, 84)}, {0.3, QColor(34, 35, 36)}, {1.0, QColor(12, 12, 12)}});
     drawShadedBlock(p, box, 4, QPointF(3, 4), 3, shell, QColor(6, 6, 6));
     const QRectF inner = box.adjusted(6, 6, -6, -6);
     p.setPen(QPen(withAlpha(Qt::white, 50), 1.0));
     p.setBrush(QColor(10, 10, 10));
     p.drawRoundedRect(inner, 2, 2);
     const QPointF c = box.center();
-    QRadialGradient contact(c + QPointF(-2, -2), 7);
-    contact.setColorAt(0.0, QColor(250, 235, 180));
-    contact.setColorAt(1.0, QColor(120, 95, 40));
+    const auto contact =
+        withStops(QRadialGradient(c + QPointF(-2, -2), 7), {{0.0, QColor(250, 235, 180)}, {1.0, QColor(120, 95, 40)}});
     p.setPen(Qt::NoPen);
     p.setBrush(contact);
     p.drawEllipse(c, 5, 5);
@@ -553,21 +543,19 @@ void drawSquareSocket(QPainter& p, const QRectF& box)
 void drawRedButton(QPainter& p, QPointF c)
 {
     softShadow(p, ellipsePath(c, 21, 21), QPointF(4, 6), 4, 160);
-    QRadialGradient bezel(c + QPointF(-8, -9), 34);
-    bezel.setColorAt(0.0, QColor(250, 250, 246));
-    bezel.setColorAt(0.45, QColor(160, 162, 160));
-    bezel.setColorAt(1.0, QColor(60, 62, 60));
+    const auto bezel =
+        withStops(QRadialGradient(c + QPointF(-8, -9), 34),
+                  {{0.0, QColor(250, 250, 246)}, {0.45, QColor(160, 162, 160)}, {1.0, QColor(60, 62, 60)}});
     p.setPen(QPen(QColor(50, 50, 50), 0.9));
     p.setBrush(bezel);
     p.drawEllipse(c, 20, 20);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 4, 4));
     p.drawEllipse(c, 15.5, 15.5);
-    QRadialGradient dome(c + QPointF(-5, -6), 20);
-    dome.setColorAt(0.0, QColor(255, 150, 135));
-    dome.setColorAt(0.25, QColor(232, 40, 32));
-    dome.setColorAt(0.75, QColor(160, 10, 8));
-    dome.setColorAt(1.0, QColor(90, 0, 0));
+    const auto dome = withStops(QRadialGradient(c + QPointF(-5, -6), 20), {{0.0, QColor(255, 150, 135)},
+                                                                           {0.25, QColor(232, 40, 32)},
+                                                                           {0.75, QColor(160, 10, 8)},
+                                                                           {1.0, QColor(90, 0, 0)}});
     p.setBrush(dome);
     p.drawEllipse(c + QPointF(-0.5, -0.5), 14, 14);
     p.setBrush(withAlpha(Qt::white, 200));
@@ -600,17 +588,14 @@ void drawPlugAndCable(QPainter& p, QPointF c, QPainterPath* cableOut)
     // Plug: a knurled coupling ring and a rubber boot.
     softShadow(p, ellipsePath(c, 20, 20), QPointF(4, 6), 4, 170);
     p.setPen(QPen(QColor(40, 40, 40), 0.8));
-    QRadialGradient ring(c + QPointF(-8, -9), 36);
-    ring.setColorAt(0.0, QColor(235, 235, 232));
-    ring.setColorAt(0.5, QColor(140, 142, 140));
-    ring.setColorAt(1.0, QColor(60, 60, 60));
+    const auto ring =
+        withStops(QRadialGradient(c + QPointF(-8, -9), 36),
+                  {{0.0, QColor(235, 235, 232)}, {0.5, QColor(140, 142, 140)}, {1.0, QColor(60, 60, 60)}});
     p.setBrush(ring);
     p.drawEllipse(c, 19, 19);
     drawKnurlRing(p, c, 13, 18.5, 56, 100, 130);
-    QRadialGradient boot(c + QPointF(-4, -5), 18);
-    boot.setColorAt(0.0, QColor(80, 80, 84));
-    boot.setColorAt(0.5, QColor(30, 30, 32));
-    boot.setColorAt(1.0, QColor(10, 10, 10));
+    const auto boot = withStops(QRadialGradient(c + QPointF(-4, -5), 18),
+                                {{0.0, QColor(80, 80, 84)}, {0.5, QColor(30, 30, 32)}, {1.0, QColor(10, 10, 10)}});
     p.setBrush(boot);
     p.setPen(QPen(QColor(5, 5, 5), 1.0));
     p.drawEllipse(c, 12.5, 12.5);
@@ -776,10 +761,10 @@ void drawChamber(QPainter& p, QImage& image, const ChamberGeometry& g)
     p.setClipPath(g.glass());
 
     // Dimmer inside: the glass and the plates keep room light out.
-    QLinearGradient hush(0, g.glassTop, 0, g.glassBottom);
-    hush.setColorAt(0.0, withAlpha(QColor(10, 20, 16), 90));
-    hush.setColorAt(0.15, withAlpha(QColor(10, 20, 16), 30));
-    hush.setColorAt(1.0, withAlpha(QColor(10, 20, 16), 10));
+    const auto hush =
+        withStops(QLinearGradient(0, g.glassTop, 0, g.glassBottom), {{0.0, withAlpha(QColor(10, 20, 16), 90)},
+                                                                     {0.15, withAlpha(QColor(10, 20, 16), 30)},
+                                                                     {1.0, withAlpha(QColor(10, 20, 16), 10)}});
     p.fillRect(g.glass().boundingRect(), hush);
 
     // Electrodes on white insulating posts, the upper one hanging from the lid.
@@ -813,22 +798,21 @@ void drawChamber(QPainter& p, QImage& image, const ChamberGeometry& g)
         softShadow(p, part, QPointF(0, 0), 5, 40, QColor(255, 246, 215));
     }
     p.setPen(Qt::NoPen);
-    QRadialGradient glow(bulb + QPointF(4, 0), 60);
-    glow.setColorAt(0.0, QColor(255, 255, 240, 255));
-    glow.setColorAt(0.12, QColor(255, 246, 205, 220));
-    glow.setColorAt(0.4, QColor(255, 230, 170, 70));
-    glow.setColorAt(1.0, QColor(255, 220, 150, 0));
+    const auto glow = withStops(QRadialGradient(bulb + QPointF(4, 0), 60), {{0.0, QColor(255, 255, 240, 255)},
+                                                                            {0.12, QColor(255, 246, 205, 220)},
+                                                                            {0.4, QColor(255, 230, 170, 70)},
+                                                                            {1.0, QColor(255, 220, 150, 0)}});
     p.setBrush(glow);
     p.drawEllipse(bulb + QPointF(4, 0), 60, 60);
     // The glass itself: edge-on walls, the shade under the lid, and the
     // long reflections of the room lights.
-    QLinearGradient walls(cx - g.glassRx, 0, cx + g.glassRx, 0);
-    walls.setColorAt(0.00, QColor(40, 70, 60, 200));
-    walls.setColorAt(0.03, QColor(120, 150, 140, 90));
-    walls.setColorAt(0.07, QColor(200, 220, 215, 20));
-    walls.setColorAt(0.93, QColor(200, 220, 215, 20));
-    walls.setColorAt(0.97, QColor(110, 140, 130, 100));
-    walls.setColorAt(1.00, QColor(30, 55, 45, 210));
+    const auto walls =
+        withStops(QLinearGradient(cx - g.glassRx, 0, cx + g.glassRx, 0), {{0.00, QColor(40, 70, 60, 200)},
+                                                                          {0.03, QColor(120, 150, 140, 90)},
+                                                                          {0.07, QColor(200, 220, 215, 20)},
+                                                                          {0.93, QColor(200, 220, 215, 20)},
+                                                                          {0.97, QColor(110, 140, 130, 100)},
+                                                                          {1.00, QColor(30, 55, 45, 210)}});
     p.fillRect(g.glass().boundingRect(), walls);
 
     struct Streak
@@ -842,21 +826,18 @@ void drawChamber(QPainter& p, QImage& image, const ChamberGeometry& g)
     for (const Streak& s : streaks) {
         const double x0 = cx + (s.u - s.halfWidth) * g.glassRx;
         const double x1 = cx + (s.u + s.halfWidth) * g.glassRx;
-        QLinearGradient across(x0, 0, x1, 0);
-        across.setColorAt(0.0, QColor(255, 255, 255, 0));
-        across.setColorAt(0.5, QColor(255, 255, 255, s.alpha));
-        across.setColorAt(1.0, QColor(255, 255, 255, 0));
+        const auto across = withStops(
+            QLinearGradient(x0, 0, x1, 0),
+            {{0.0, QColor(255, 255, 255, 0)}, {0.5, QColor(255, 255, 255, s.alpha)}, {1.0, QColor(255, 255, 255, 0)}});
         p.fillRect(QRectF(x0, g.glassTop + 22, x1 - x0, g.glassBottom - g.glassTop - 30), across);
     }
     // Streaks fade out towards the rims.
-    QLinearGradient rimShade(0, g.glassTop, 0, g.glassTop + 48);
-    rimShade.setColorAt(0.0, QColor(20, 30, 25, 150));
-    rimShade.setColorAt(1.0, QColor(20, 30, 25, 0));
+    const auto rimShade = withStops(QLinearGradient(0, g.glassTop, 0, g.glassTop + 48),
+                                    {{0.0, QColor(20, 30, 25, 150)}, {1.0, QColor(20, 30, 25, 0)}});
     p.fillRect(QRectF(cx - g.glassRx, g.glassTop, 2 * g.glassRx, 48), rimShade);
     // Glint of the lamp on the far wall.
-    QRadialGradient glint(QPointF(cx + 124, 214), 16);
-    glint.setColorAt(0.0, QColor(255, 250, 225, 170));
-    glint.setColorAt(1.0, QColor(255, 250, 225, 0));
+    const auto glint = withStops(QRadialGradient(QPointF(cx + 124, 214), 16),
+                                 {{0.0, QColor(255, 250, 225, 170)}, {1.0, QColor(255, 250, 225, 0)}});
     p.setBrush(glint);
     p.drawEllipse(QPointF(cx + 124, 214), 8, 26);
     p.restore();
@@ -879,9 +860,8 @@ void drawChamber(QPainter& p, QImage& image, const ChamberGeometry& g)
         const double rad = qDegreesToRadians(a);
         const QPointF at(cx + 0.8 * g.topPlate.rx * std::cos(rad),
                          g.topPlate.centre.y() - 0.8 * g.topPlate.ry * std::sin(rad));
-        QRadialGradient head(at + QPointF(-1.2, -1), 4.5);
-        head.setColorAt(0.0, QColor(250, 250, 248));
-        head.setColorAt(1.0, QColor(90, 92, 90));
+        const auto head = withStops(QRadialGradient(at + QPointF(-1.2, -1), 4.5),
+                                    {{0.0, QColor(250, 250, 248)}, {1.0, QColor(90, 92, 90)}});
         p.setPen(QPen(QColor(60, 60, 60), 0.6));
         p.setBrush(head);
         p.drawEllipse(at, 4.2, 2.6);
@@ -948,11 +928,9 @@ void drawMicroscope(QPainter& p, std::vector<QPainterPath>& silhouette)
     p.drawLine(QPointF(clamp.left() + 3, clamp.top() + 0.5), QPointF(clamp.right() - 3, clamp.top() + 0.5));
 
     // Focusing block with the rack behind its slot.
-    QLinearGradient blockShade(block.left(), 0, block.right(), 0);
-    blockShade.setColorAt(0.0, QColor(90, 92, 96));
-    blockShade.setColorAt(0.15, QColor(66, 68, 72));
-    blockShade.setColorAt(0.85, QColor(42, 43, 46));
-    blockShade.setColorAt(1.0, QColor(20, 20, 22));
+    const auto blockShade = withStops(
+        QLinearGradient(block.left(), 0, block.right(), 0),
+        {{0.0, QColor(90, 92, 96)}, {0.15, QColor(66, 68, 72)}, {0.85, QColor(42, 43, 46)}, {1.0, QColor(20, 20, 22)}});
     p.setPen(QPen(QColor(14, 14, 15), 1.0));
     p.setBrush(blockShade);
     p.drawRoundedRect(block, 6, 6);
@@ -981,18 +959,16 @@ void drawMicroscope(QPainter& p, std::vector<QPainterPath>& silhouette)
         p.drawLine(QPointF(mount.left(), y), QPointF(mount.right(), y));
 
     // Camera body: a dark anodised box with bevelled edges.
-    QLinearGradient face(camera.topLeft(), camera.bottomLeft());
-    face.setColorAt(0.0, QColor(78, 80, 86));
-    face.setColorAt(0.08, QColor(56, 58, 63));
-    face.setColorAt(1.0, QColor(30, 31, 34));
+    const auto face = withStops(QLinearGradient(camera.topLeft(), camera.bottomLeft()),
+                                {{0.0, QColor(78, 80, 86)}, {0.08, QColor(56, 58, 63)}, {1.0, QColor(30, 31, 34)}});
     p.setPen(QPen(QColor(10, 10, 12), 1.2));
     p.setBrush(face);
     p.drawRoundedRect(camera, 9, 9);
-    QLinearGradient sideLight(camera.left(), 0, camera.right(), 0);
-    sideLight.setColorAt(0.0, QColor(255, 255, 255, 60));
-    sideLight.setColorAt(0.04, QColor(255, 255, 255, 0));
-    sideLight.setColorAt(0.96, QColor(0, 0, 0, 0));
-    sideLight.setColorAt(1.0, QColor(0, 0, 0, 90));
+    const auto sideLight =
+        withStops(QLinearGradient(camera.left(), 0, camera.right(), 0), {{0.0, QColor(255, 255, 255, 60)},
+                                                                         {0.04, QColor(255, 255, 255, 0)},
+                                                                         {0.96, QColor(0, 0, 0, 0)},
+                                                                         {1.0, QColor(0, 0, 0, 90)}});
     p.fillPath(roundedRectPath(camera, 9), sideLight);
     p.setPen(QPen(withAlpha(Qt::white, 90), 1.0));
     p.drawLine(camera.topLeft() + QPointF(9, 1.3), camera.topRight() + QPointF(-9, 1.3));
@@ -1004,10 +980,9 @@ void drawMicroscope(QPainter& p, std::vector<QPainterPath>& silhouette)
     }
     drawScrew(p, camera.topLeft() + QPointF(11, 11), 3.4, 60);
     drawScrew(p, camera.topRight() + QPointF(-11, 11), 3.4, 100);
-    QRadialGradient led(QPointF(858, 762), 7);
-    led.setColorAt(0.0, QColor(210, 255, 200));
-    led.setColorAt(0.35, QColor(60, 220, 70));
-    led.setColorAt(1.0, QColor(60, 220, 70, 0));
+    const auto led =
+        withStops(QRadialGradient(QPointF(858, 762), 7),
+                  {{0.0, QColor(210, 255, 200)}, {0.35, QColor(60, 220, 70)}, {1.0, QColor(60, 220, 70, 0)}});
     p.setPen(Qt::NoPen);
     p.setBrush(led);
     p.drawEllipse(QPointF(858, 762), 7, 7);
@@ -1021,10 +996,9 @@ void drawNamePlate(QPainter& p)
     // Engraved aluminium plate; the lines are left blank.
     const QRectF plate(84, 150, 328, 78);
     softShadow(p, roundedRectPath(plate, 4), QPointF(3, 4), 3, 120);
-    QLinearGradient metal(plate.topLeft(), plate.bottomRight());
-    metal.setColorAt(0.0, QColor(226, 228, 224));
-    metal.setColorAt(0.5, QColor(198, 200, 196));
-    metal.setColorAt(1.0, QColor(176, 178, 174));
+    const auto metal =
+        withStops(QLinearGradient(plate.topLeft(), plate.bottomRight()),
+                  {{0.0, QColor(226, 228, 224)}, {0.5, QColor(198, 200, 196)}, {1.0, QColor(176, 178, 174)}});
     p.setPen(QPen(QColor(120, 122, 118), 1.0));
     p.setBrush(metal);
     p.drawRoundedRect(plate, 4, 4);
@@ -1044,15 +1018,13 @@ void drawNamePlate(QPainter& p)
 
     // Display window in its black surround.
     const QRectF surround(84, 245, 328, 134);
-    QLinearGradient bezelShade(surround.topLeft(), surround.bottomLeft());
-    bezelShade.setColorAt(0.0, QColor(60, 60, 62));
-    bezelShade.setColorAt(0.1, QColor(28, 28, 30));
-    bezelShade.setColorAt(1.0, QColor(12, 12, 13));
+    const auto bezelShade =
+        withStops(QLinearGradient(surround.topLeft(), surround.bottomLeft()),
+                  {{0.0, QColor(60, 60, 62)}, {0.1, QColor(28, 28, 30)}, {1.0, QColor(12, 12, 13)}});
     drawShadedBlock(p, surround, 6, QPointF(4, 5), 4, bezelShade, QColor(4, 4, 4));
     const QRectF window = surround.adjusted(16, 16, -16, -16);
-    QLinearGradient glass(window.topLeft(), window.bottomRight());
-    glass.setColorAt(0.0, QColor(30, 44, 40));
-    glass.setColorAt(1.0, QColor(8, 14, 12));
+    const auto glass = withStops(QLinearGradient(window.topLeft(), window.bottomRight()),
+                                 {{0.0, QColor(30, 44, 40)}, {1.0, QColor(8, 14, 12)}});
     p.setPen(QPen(QColor(0, 0, 0), 1.5));
     p.setBrush(glass);
     p.drawRect(window);
@@ -1126,27 +1098,23 @@ QImage drawPanel()
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
     // Case rim: black plastic with a dull sheen from the upper left.
-    QLinearGradient rim(0, caseRect.top(), 0, caseRect.bottom());
-    rim.setColorAt(0.00, QColor(74, 76, 78));
-    rim.setColorAt(0.03, QColor(40, 41, 43));
-    rim.setColorAt(0.50, QColor(24, 25, 26));
-    rim.setColorAt(1.00, QColor(12, 12, 13));
+    const auto rim = withStops(QLinearGradient(0, caseRect.top(), 0, caseRect.bottom()), {{0.00, QColor(74, 76, 78)},
+                                                                                          {0.03, QColor(40, 41, 43)},
+                                                                                          {0.50, QColor(24, 25, 26)},
+                                                                                          {1.00, QColor(12, 12, 13)}});
     p.fillPath(casePath, rim);
-    QRadialGradient sheen(QPointF(260, 100), 620);
-    sheen.setColorAt(0.0, QColor(255, 255, 255, 34));
-    sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
+    const auto sheen = withStops(QRadialGradient(QPointF(260, 100), 620),
+                                 {{0.0, QColor(255, 255, 255, 34)}, {1.0, QColor(255, 255, 255, 0)}});
     p.fillPath(casePath, sheen);
-    QLinearGradient edgeLight(caseRect.topLeft(), caseRect.bottomRight());
-    edgeLight.setColorAt(0.0, QColor(255, 255, 255, 110));
-    edgeLight.setColorAt(0.5, QColor(255, 255, 255, 25));
-    edgeLight.setColorAt(1.0, QColor(255, 255, 255, 0));
+    const auto edgeLight = withStops(
+        QLinearGradient(caseRect.topLeft(), caseRect.bottomRight()),
+        {{0.0, QColor(255, 255, 255, 110)}, {0.5, QColor(255, 255, 255, 25)}, {1.0, QColor(255, 255, 255, 0)}});
     p.strokePath(roundedRectPath(caseRect.adjusted(2, 2, -2, -2), 50), QPen(QBrush(edgeLight), 1.6));
     // The rim is a rounded moulding: a broad soft glint along its crown and
     // a dark crease where it turns down to the panel.
-    QLinearGradient crown(caseRect.topLeft(), caseRect.bottomRight());
-    crown.setColorAt(0.0, QColor(255, 255, 255, 46));
-    crown.setColorAt(0.6, QColor(255, 255, 255, 14));
-    crown.setColorAt(1.0, QColor(255, 255, 255, 6));
+    const auto crown = withStops(
+        QLinearGradient(caseRect.topLeft(), caseRect.bottomRight()),
+        {{0.0, QColor(255, 255, 255, 46)}, {0.6, QColor(255, 255, 255, 14)}, {1.0, QColor(255, 255, 255, 6)}});
     for (int i = 0; i < 3; ++i)
         p.strokePath(roundedRectPath(caseRect.adjusted(6 + i, 6 + i, -6 - i, -6 - i), 46 - i),
                      QPen(QBrush(crown), 1.0));
@@ -1154,14 +1122,12 @@ QImage drawPanel()
     p.fillPath(groove, QColor(6, 6, 6));
 
     // The front panel, lit from the upper left.
-    QLinearGradient paint(caseRect.topLeft(), caseRect.bottomRight());
-    paint.setColorAt(0.0, QColor(202, 211, 196));
-    paint.setColorAt(0.45, QColor(190, 200, 185));
-    paint.setColorAt(1.0, QColor(170, 180, 165));
+    const auto paint =
+        withStops(QLinearGradient(caseRect.topLeft(), caseRect.bottomRight()),
+                  {{0.0, QColor(202, 211, 196)}, {0.45, QColor(190, 200, 185)}, {1.0, QColor(170, 180, 165)}});
     p.fillPath(panelPath, paint);
-    QRadialGradient hotspot(QPointF(330, 240), 560);
-    hotspot.setColorAt(0.0, QColor(255, 255, 250, 34));
-    hotspot.setColorAt(1.0, QColor(255, 255, 250, 0));
+    const auto hotspot = withStops(QRadialGradient(QPointF(330, 240), 560),
+                                   {{0.0, QColor(255, 255, 250, 34)}, {1.0, QColor(255, 255, 250, 0)}});
     p.fillPath(panelPath, hotspot);
     p.end();
 
@@ -1190,10 +1156,9 @@ QImage drawPanel()
         p.setClipPath(panelPath);
         p.drawImage(r.topLeft(), layer);
         p.restore();
-        QLinearGradient lip(caseRect.topLeft(), caseRect.bottomRight());
-        lip.setColorAt(0.0, QColor(255, 255, 255, 0));
-        lip.setColorAt(0.6, QColor(255, 255, 255, 20));
-        lip.setColorAt(1.0, QColor(255, 255, 255, 90));
+        const auto lip = withStops(
+            QLinearGradient(caseRect.topLeft(), caseRect.bottomRight()),
+            {{0.0, QColor(255, 255, 255, 0)}, {0.6, QColor(255, 255, 255, 20)}, {1.0, QColor(255, 255, 255, 90)}});
         p.strokePath(panelPath, QPen(QBrush(lip), 1.4));
     }
 
@@ -1369,10 +1334,8 @@ QImage drawBezel()
     p.setPen(QPen(QColor(170, 160, 136), 0.8));
     p.setBrush(QColor(200, 190, 165));
     p.drawEllipse(led, 3.6, 3.6);
-    QRadialGradient lamp(led + QPointF(-0.6, -0.6), 3.2);
-    lamp.setColorAt(0.0, QColor(200, 255, 190));
-    lamp.setColorAt(0.5, QColor(60, 200, 70));
-    lamp.setColorAt(1.0, QColor(20, 110, 30));
+    const auto lamp = withStops(QRadialGradient(led + QPointF(-0.6, -0.6), 3.2),
+                                {{0.0, QColor(200, 255, 190)}, {0.5, QColor(60, 200, 70)}, {1.0, QColor(20, 110, 30)}});
     p.setPen(Qt::NoPen);
     p.setBrush(lamp);
     p.drawEllipse(led, 2.4, 2.4);
