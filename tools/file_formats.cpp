@@ -20,8 +20,6 @@ void appendLittleEndian(QByteArray& out, std::uint32_t v, int bytes)
 
 } // namespace
 
-// Windows icon container with one 32-bit DIB per size: every Windows
-// version and the resource compilers read these.
 QByteArray icoFile(const std::vector<QImage>& images)
 {
     QByteArray out;

@@ -8,7 +8,8 @@
 
 namespace artwork {
 
-/// A Windows icon file holding `images`, one 32-bit DIB for each size.
+/// A Windows icon file holding `images`, one 32-bit DIB for each size: every Windows
+/// version and the resource compilers read these.
 QByteArray icoFile(const std::vector<QImage>& images);
 
 /// Writes `bytes` to the file at `path`, replacing it; false when that fails.
