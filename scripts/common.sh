@@ -37,4 +37,5 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# OILDROP_JOBS caps the parallel builds and tests on a machine shared with others.
+jobs=${OILDROP_JOBS:-$(nproc 2>/dev/null || echo 2)}

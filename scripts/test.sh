@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. With --sanitize, builds the tests with
+# Builds everything (the program, the tests, the artwork generator and the
+# benchmarks) and runs every test. With --sanitize, builds it all with
 # AddressSanitizer and UndefinedBehaviorSanitizer in a build tree of their own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -14,7 +15,10 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 ensure_packages "${run_packages[@]}" "${test_packages[@]}"
-cmake -S "$repo_root" -B "$build" -G Ninja "${options[@]}" -DOILDROP_BUILD_TESTS=ON >/dev/null
+# The artwork generator and the benchmarks are built too, so that neither can stop
+# compiling unnoticed, and the generator's test checks the committed pictures.
+cmake -S "$repo_root" -B "$build" -G Ninja "${options[@]}" -DOILDROP_BUILD_TESTS=ON \
+    -DOILDROP_BUILD_TOOLS=ON -DOILDROP_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 cd "$build"
 ctest --output-on-failure -j "$jobs"

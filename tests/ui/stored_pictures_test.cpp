@@ -110,8 +110,8 @@ private slots:
     void bezelPoints();
 
 private:
-    QImage panel_;
-    QImage bezel_;
+    QImage m_panel;
+    QImage m_bezel;
 };
 
 void TestStoredPictures::initTestCase()
@@ -121,8 +121,8 @@ void TestStoredPictures::initTestCase()
     Q_INIT_RESOURCE(assets);
     QVERIFY2(QFile::exists(kPanel), "panel.bmp is not among the resources");
     QVERIFY2(QFile::exists(kBezel), "bezel.jpg is not among the resources");
-    QVERIFY(panel_.load(kPanel));
-    QVERIFY(bezel_.load(kBezel));
+    QVERIFY(m_panel.load(kPanel));
+    QVERIFY(m_bezel.load(kBezel));
 }
 
 void TestStoredPictures::panelIsUncompressed24BitBmp()
@@ -143,7 +143,7 @@ void TestStoredPictures::panelIsUncompressed24BitBmp()
     QVERIFY(pixelsAt >= 54);
     QVERIFY(qint64(pixelsAt) + 3060LL * 846 <= b.size());
 
-    QCOMPARE(panel_.size(), QSize(1020, 846));
+    QCOMPARE(m_panel.size(), QSize(1020, 846));
 }
 
 void TestStoredPictures::bezelIsColourJpeg()
@@ -156,9 +156,9 @@ void TestStoredPictures::bezelIsColourJpeg()
     QCOMPARE(frame.height, 215);
     QCOMPARE(frame.components, 3);
 
-    QCOMPARE(bezel_.size(), QSize(240, 215));
-    QVERIFY(bezel_.format() != QImage::Format_Grayscale8);
-    QVERIFY2(!bezel_.allGray(), "three components, but the colour was lost");
+    QCOMPARE(m_bezel.size(), QSize(240, 215));
+    QVERIFY(m_bezel.format() != QImage::Format_Grayscale8);
+    QVERIFY2(!m_bezel.allGray(), "three components, but the colour was lost");
 }
 
 void TestStoredPictures::panelPoints_data()
@@ -188,7 +188,7 @@ void TestStoredPictures::panelPoints()
 {
     QFETCH(QPoint, at);
     QFETCH(Looks, looks);
-    const QRgb px = panel_.pixel(at) | 0xff000000;
+    const QRgb px = m_panel.pixel(at) | 0xff000000;
     if (looks == Looks::Teal)
         QCOMPARE(px, kTeal);
     else
@@ -221,7 +221,7 @@ void TestStoredPictures::bezelPoints()
 {
     QFETCH(QPoint, at);
     QFETCH(Looks, looks);
-    const QRgb px = bezel_.pixel(at);
+    const QRgb px = m_bezel.pixel(at);
     const int r = qRed(px), g = qGreen(px), b = qBlue(px);
     const QByteArray seen = QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b).toLatin1();
 
@@ -241,4 +241,4 @@ void TestStoredPictures::bezelPoints()
 }
 
 QTEST_GUILESS_MAIN(TestStoredPictures)
-#include "test_stored_pictures.moc"
+#include "stored_pictures_test.moc"
