@@ -15,6 +15,7 @@
 namespace ui {
 
 using sim::ControlKind;
+
 namespace {
 
 QWidget* buildControl(const ControlLayout& row, QWidget* window, const sim::Form1State& model)

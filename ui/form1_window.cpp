@@ -19,6 +19,7 @@
 namespace ui {
 
 using sim::ControlKind;
+
 namespace {
 
 // Buttons and text boxes take the system colours, so that a disabled display reads as
