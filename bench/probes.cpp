@@ -3,7 +3,12 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QWidget>
+#include <dirent.h>
+#include <fstream>
+#include <limits>
+#include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace bench {
 namespace {
@@ -21,7 +26,53 @@ long long pixels(const QRegion& region)
     return sum;
 }
 
+// Reads the kernel's counts for one thread of this process; none if it has ended.
+Switches switchesOf(const std::string& tid)
+{
+    Switches s;
+    std::ifstream status("/proc/self/task/" + tid + "/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "voluntary_ctxt_switches:" && status >> value)
+            s.voluntary = value;
+        else if (key == "nonvoluntary_ctxt_switches:" && status >> value)
+            s.involuntary = value;
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return s;
+}
+
+std::string mainThreadId()
+{
+    return std::to_string(getpid());
+}
+
 } // namespace
+
+Switches mainThreadSwitches()
+{
+    return switchesOf(mainThreadId());
+}
+
+Switches otherThreadsSwitches()
+{
+    Switches sum;
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return sum;
+    const std::string main = mainThreadId();
+    while (const dirent* entry = readdir(tasks)) {
+        const std::string tid = entry->d_name;
+        if (tid == "." || tid == ".." || tid == main)
+            continue;
+        const Switches s = switchesOf(tid);
+        sum.voluntary += s.voluntary;
+        sum.involuntary += s.involuntary;
+    }
+    closedir(tasks);
+    return sum;
+}
 
 CpuTime processCpuTime()
 {

@@ -19,6 +19,27 @@ struct CpuTime
 
 CpuTime processCpuTime();
 
+/// How often threads have given up the processor so far: voluntarily, to sleep until
+/// something wakes them, or because the scheduler took it.
+struct Switches
+{
+    long voluntary = 0;
+    long involuntary = 0;
+
+    long total() const { return voluntary + involuntary; }
+    Switches operator-(const Switches& earlier) const
+    {
+        return {voluntary - earlier.voluntary, involuntary - earlier.involuntary};
+    }
+};
+
+/// The thread that runs the event loop: the one whose id is the process's.
+Switches mainThreadSwitches();
+
+/// Every other thread of the process (Qt's X event reader, say) that is alive now.
+/// A thread that ends between two readings takes its switches along.
+Switches otherThreadsSwitches();
+
 /// Counts the paint events of the window itself, of the field of view (with anything
 /// that may one day live inside it) and of the other controls, and how often the
 /// window's tick timer wakes it.

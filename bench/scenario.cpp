@@ -40,6 +40,8 @@ void Scenario::start()
 {
     m_counter.reset();
     m_cpuAtStart = processCpuTime();
+    m_mainAtStart = mainThreadSwitches();
+    m_othersAtStart = otherThreadsSwitches();
     m_start = Clock::now();
 
     if (m_options.load == Load::Full) {
@@ -119,6 +121,8 @@ void Scenario::finish()
     const Clock::time_point end = Clock::now();
     m_results.wall = end - m_start;
     m_results.cpu = processCpuTime() - m_cpuAtStart;
+    m_results.mainThread = mainThreadSwitches() - m_mainAtStart;
+    m_results.otherThreads = otherThreadsSwitches() - m_othersAtStart;
     m_results.events = m_counter.counts();
 
     if (m_options.load != Load::Idle) {

@@ -33,6 +33,8 @@ struct Results
 {
     std::chrono::duration<double> wall{};
     CpuTime cpu;
+    Switches mainThread;   // the event loop's thread
+    Switches otherThreads; // the rest, Qt's own threads
     EventCounter::Counts events;
 
     // Ticks by timer: the stopwatch's and the mist's are counted by the model and
@@ -88,6 +90,8 @@ private:
 
     Clock::time_point m_start;
     CpuTime m_cpuAtStart;
+    Switches m_mainAtStart;
+    Switches m_othersAtStart;
     Clock::time_point m_liftOn;
     Clock::time_point m_driftOn;
     Clock::time_point m_stopwatchOn;
