@@ -135,6 +135,7 @@ void print(const Run& run, const bench::Results& r)
 int main(int argc, char* argv[])
 {
     // Started exactly as the program starts.
+    ui::setUpPlatform();
     QApplication app(argc, argv);
     ui::setUpApplication();
     // Qt has set the C library to the user's locale; the figures printed for the
