@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QWidget>
+#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <limits>
@@ -27,10 +28,10 @@ long long pixels(const QRegion& region)
 }
 
 // Reads the kernel's counts for one thread of this process; none if it has ended.
-Switches switchesOf(const std::string& tid)
+Switches switchesOf(long tid)
 {
     Switches s;
-    std::ifstream status("/proc/self/task/" + tid + "/status");
+    std::ifstream status("/proc/self/task/" + std::to_string(tid) + "/status");
     std::string key;
     long value = 0;
     while (status >> key) {
@@ -43,34 +44,46 @@ Switches switchesOf(const std::string& tid)
     return s;
 }
 
-std::string mainThreadId()
-{
-    return std::to_string(getpid());
-}
-
 } // namespace
 
-Switches mainThreadSwitches()
+ThreadSwitches ThreadSwitches::now()
 {
-    return switchesOf(mainThreadId());
-}
-
-Switches otherThreadsSwitches()
-{
-    Switches sum;
+    ThreadSwitches all;
     DIR* tasks = opendir("/proc/self/task");
     if (!tasks)
-        return sum;
-    const std::string main = mainThreadId();
+        return all;
     while (const dirent* entry = readdir(tasks)) {
-        const std::string tid = entry->d_name;
-        if (tid == "." || tid == ".." || tid == main)
-            continue;
-        const Switches s = switchesOf(tid);
-        sum.voluntary += s.voluntary;
-        sum.involuntary += s.involuntary;
+        char* end = nullptr;
+        const long tid = std::strtol(entry->d_name, &end, 10);
+        if (end != entry->d_name && *end == '\0')
+            all.m_byThread[tid] = switchesOf(tid);
     }
     closedir(tasks);
+    return all;
+}
+
+Switches ThreadSwitches::mainSince(const ThreadSwitches& earlier) const
+{
+    const long main = getpid();
+    const auto now = m_byThread.find(main);
+    const auto then = earlier.m_byThread.find(main);
+    if (now == m_byThread.end() || then == earlier.m_byThread.end())
+        return {};
+    return now->second - then->second;
+}
+
+Switches ThreadSwitches::othersSince(const ThreadSwitches& earlier) const
+{
+    const long main = getpid();
+    Switches sum;
+    for (const auto& [tid, switches] : m_byThread) {
+        if (tid == main)
+            continue;
+        const auto then = earlier.m_byThread.find(tid);
+        const Switches since = then == earlier.m_byThread.end() ? switches : switches - then->second;
+        sum.voluntary += since.voluntary;
+        sum.involuntary += since.involuntary;
+    }
     return sum;
 }
 

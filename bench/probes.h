@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <chrono>
+#include <map>
 
 class QWidget;
 
@@ -33,12 +34,21 @@ struct Switches
     }
 };
 
-/// The thread that runs the event loop: the one whose id is the process's.
-Switches mainThreadSwitches();
+/// The switches of every thread of the process at one moment.
+class ThreadSwitches
+{
+public:
+    static ThreadSwitches now();
 
-/// Every other thread of the process (Qt's X event reader, say) that is alive now.
-/// A thread that ends between two readings takes its switches along.
-Switches otherThreadsSwitches();
+    /// The thread that runs the event loop, the one whose id is the process's.
+    Switches mainSince(const ThreadSwitches& earlier) const;
+    /// Every other thread still alive (Qt's X event reader, say): one that started
+    /// since counts from nothing; one that ended in between is left out.
+    Switches othersSince(const ThreadSwitches& earlier) const;
+
+private:
+    std::map<long, Switches> m_byThread;
+};
 
 /// Counts the paint events of the window itself, of the field of view (with anything
 /// that may one day live inside it) and of the other controls, and how often the

@@ -40,8 +40,7 @@ void Scenario::start()
 {
     m_counter.reset();
     m_cpuAtStart = processCpuTime();
-    m_mainAtStart = mainThreadSwitches();
-    m_othersAtStart = otherThreadsSwitches();
+    m_switchesAtStart = ThreadSwitches::now();
     m_start = Clock::now();
 
     if (m_options.load == Load::Full) {
@@ -57,8 +56,8 @@ void Scenario::start()
         // (connected after the window's own) sees how many ticks it brought.
         m_wakeUp->installEventFilter(this);
         connect(m_wakeUp, &QTimer::timeout, this, [this] {
-            m_results.mostStopwatchTicksInOneWakeUp =
-                std::max(m_results.mostStopwatchTicksInOneWakeUp, stopwatchTicks() - m_stopwatchTicksBeforeWakeUp);
+            const long ticks = stopwatchTicks(m_driver.stopwatchReadingInModel()) - m_stopwatchTicksBeforeWakeUp;
+            m_results.mostStopwatchTicksInOneWakeUp = std::max(m_results.mostStopwatchTicksInOneWakeUp, ticks);
         });
     }
     if (m_options.busy > milliseconds::zero())
@@ -73,14 +72,14 @@ void Scenario::start()
 bool Scenario::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Timer && watched == m_wakeUp)
-        m_stopwatchTicksBeforeWakeUp = stopwatchTicks();
+        m_stopwatchTicksBeforeWakeUp = stopwatchTicks(m_driver.stopwatchReadingInModel());
     return false;
 }
 
-long Scenario::stopwatchTicks() const
+long Scenario::stopwatchTicks(double reading) const
 {
     const double tick = std::chrono::duration<double>(m_driver.interval(ControlId::StopWatch)).count();
-    return std::lround(m_driver.stopwatchReading() / tick);
+    return std::lround(reading / tick);
 }
 
 long Scenario::driftTicksSince(Clock::time_point start, Clock::time_point end) const
@@ -121,8 +120,9 @@ void Scenario::finish()
     const Clock::time_point end = Clock::now();
     m_results.wall = end - m_start;
     m_results.cpu = processCpuTime() - m_cpuAtStart;
-    m_results.mainThread = mainThreadSwitches() - m_mainAtStart;
-    m_results.otherThreads = otherThreadsSwitches() - m_othersAtStart;
+    const ThreadSwitches switchesAtEnd = ThreadSwitches::now();
+    m_results.mainThread = switchesAtEnd.mainSince(m_switchesAtStart);
+    m_results.otherThreads = switchesAtEnd.othersSince(m_switchesAtStart);
     m_results.events = m_counter.counts();
 
     if (m_options.load != Load::Idle) {
@@ -130,7 +130,7 @@ void Scenario::finish()
         m_driver.click(ControlId::Calculagraph);
         m_results.stopwatchWall = end - m_stopwatchOn;
         m_results.stopwatchReading = m_driver.stopwatchReading();
-        m_results.stopwatchTicks = stopwatchTicks();
+        m_results.stopwatchTicks = stopwatchTicks(*m_results.stopwatchReading);
     }
     if (m_options.load == Load::Full) {
         m_respray.stop();

@@ -76,7 +76,7 @@ private:
     void respray();
     void blockEventLoop();
     void finish();
-    long stopwatchTicks() const;
+    long stopwatchTicks(double reading) const;
     long driftTicksSince(Clock::time_point start, Clock::time_point end) const;
 
     WindowDriver& m_driver;
@@ -90,8 +90,7 @@ private:
 
     Clock::time_point m_start;
     CpuTime m_cpuAtStart;
-    Switches m_mainAtStart;
-    Switches m_othersAtStart;
+    ThreadSwitches m_switchesAtStart;
     Clock::time_point m_liftOn;
     Clock::time_point m_driftOn;
     Clock::time_point m_stopwatchOn;
