@@ -73,20 +73,21 @@ cmake --build "$build" --target oildrop_bench -j "$jobs" >/dev/null
 bench="$build/bench/oildrop_bench"
 export QT_QPA_PLATFORM="$platform"
 
-# An X server of the script's own, started as the end-to-end test starts one: Xvfb
-# picks a free display, openbox manages the window as a desktop would, and neither
-# sees the caller's display, desktop session or window manager settings. They end
-# with the script.
+# What the script starts and writes lives in a folder of its own until it ends, so
+# that runs side by side do not mix their figures; the last run's are kept in $build.
+work=$(mktemp -d "${TMPDIR:-/tmp}/oildrop-bench.XXXXXX")
 x_pids=()
-x_work=""
-stop_x_server() {
+cleanup() {
     local pid
     for pid in "${x_pids[@]}"; do
         kill -TERM "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    [ -z "$x_work" ] || rm -rf "$x_work"
+    rm -rf "$work"
 }
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
 # wait_until SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until it succeeds.
 wait_until() {
     local seconds=$1 what=$2 i
@@ -96,27 +97,30 @@ wait_until() {
         sleep 0.1
     done
     echo "bench/run.sh: timed out after $seconds s waiting for $what" >&2
+    cat "$work"/*.log >&2
     exit 1
 }
+
+# An X server of the script's own, started as the end-to-end test starts one: Xvfb
+# picks a free display, openbox manages the window as a desktop would, and neither
+# sees the caller's display, desktop session or window manager settings.
 start_x_server() {
-    trap stop_x_server EXIT
-    trap 'exit 1' INT TERM HUP
-    x_work=$(mktemp -d "${TMPDIR:-/tmp}/oildrop-bench-x.XXXXXX")
-    mkdir -p "$x_work/home" "$x_work/config" "$x_work/runtime"
-    chmod 700 "$x_work/runtime"
-    local clean_env=(env -i "PATH=$PATH" "HOME=$x_work/home" "XDG_CONFIG_HOME=$x_work/config"
-                     "XDG_RUNTIME_DIR=$x_work/runtime" "DBUS_SESSION_BUS_ADDRESS=unix:path=$x_work/no-bus")
+    mkdir -p "$work/home" "$work/config" "$work/runtime"
+    chmod 700 "$work/runtime"
+    local clean_env=(env -i "PATH=$PATH" "HOME=$work/home" "XDG_CONFIG_HOME=$work/config"
+                     "XDG_RUNTIME_DIR=$work/runtime" "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus")
     "${clean_env[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-        3>"$x_work/display" >"$build/bench-xvfb.log" 2>&1 &
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
     x_pids+=($!)
-    wait_until 10 "the X server" grep -qx '[0-9][0-9]*' "$x_work/display"
-    x_display=":$(cat "$x_work/display")"
-    "${clean_env[@]}" "DISPLAY=$x_display" openbox --sm-disable >"$build/bench-openbox.log" 2>&1 &
+    wait_until 10 "the X server" grep -qx '[0-9][0-9]*' "$work/display"
+    local display
+    display=":$(cat "$work/display")"
+    "${clean_env[@]}" "DISPLAY=$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
     x_pids+=($!)
-    wm_running() { xprop -display "$x_display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wm_running() { xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
     wait_until 10 "the window manager" wm_running
     unset WAYLAND_DISPLAY
-    export DISPLAY="$x_display"
+    export DISPLAY="$display"
 }
 if [ "$platform" = xcb ]; then
     start_x_server
@@ -125,7 +129,7 @@ else
     where="the offscreen platform"
 fi
 
-results="$build/bench-results.txt"
+results="$work/results.txt"
 : >"$results"
 
 echo "oildrop benchmarks on $where, $(nproc) cores, $repeat run(s) of each case"
@@ -210,5 +214,6 @@ for label in idle stopwatch loaded-small loaded-big-busy; do
     summarise $label sw_most_ticks_per_wakeup "most stopwatch ticks in a wake-up"
     summarise $label busy_ms "event loop blocked, ms"
 done
+cp "$results" "$build/bench-results.txt"
 echo
-echo "Every run's figures are in $results"
+echo "Every run's figures are in $build/bench-results.txt"

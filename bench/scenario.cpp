@@ -39,8 +39,10 @@ Scenario::Scenario(WindowDriver& driver, Options options, std::function<void()> 
 void Scenario::start()
 {
     m_counter.reset();
-    m_cpuAtStart = processCpuTime();
+    // The switches are read from files, which takes a while: before the CPU time at
+    // the start and after it at the end, so that their reading is not measured.
     m_switchesAtStart = ThreadSwitches::now();
+    m_cpuAtStart = processCpuTime();
     m_start = Clock::now();
 
     if (m_options.load == Load::Full) {
