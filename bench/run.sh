@@ -18,7 +18,9 @@
 #                talk to, so it leaves out what drawing on a screen costs
 # The defaults take about eleven minutes, nine and a half with --offscreen.
 # The window runs in the caller's environment but for the display, so that what the
-# user sets for Qt (QT_XCB_NO_MITSHM, say) is measured too.
+# user sets for Qt is measured too: QT_XCB_NO_MITSHM=0 bash bench/run.sh, say,
+# measures it with the shared memory path to the X server that it otherwise leaves
+# aside.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
