@@ -15,8 +15,8 @@ void setUpPlatform()
     // sleeps until Qt's reader thread wakes it. Sent in the request instead, the few
     // pixels a frame changes cost less than that wait, and the server shows the same
     // pixels, every frame of them, in the same order. Qt reads the setting once, when it
-    // connects. It takes any value, even 0, as "off"; a value the user set is kept, and
-    // 0 is taken as the user asking for shared memory.
+    // connects, and takes any value as "off". A value the user set wins: 0 asks for
+    // shared memory after all, any other keeps it off.
     constexpr char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
     if (!qEnvironmentVariableIsSet(kNoSharedMemory))
         qputenv(kNoSharedMemory, "1");
