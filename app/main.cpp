@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[])
 {
+    ui::setUpPlatform();
     QApplication app(argc, argv);
     ui::setUpApplication();
 

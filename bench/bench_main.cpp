@@ -90,11 +90,20 @@ double perSecond(double count, const bench::Results& r)
 void print(const Run& run, const bench::Results& r)
 {
     const double cpuMs = std::chrono::duration<double, std::milli>(r.cpu.total()).count();
-    std::printf("RESULT label=%s", qPrintable(run.label));
+    std::printf("RESULT label=%s platform=%s", qPrintable(run.label), qPrintable(QGuiApplication::platformName()));
+    // Whether Qt may hand the pixels to the X server in shared memory, as the user's
+    // environment and the program left it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        std::printf(" x_shared_memory=%d", qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") ? 0 : 1);
     std::printf(" wall_s=%.3f cpu_pct=%.3f cpu_ms=%.1f user_ms=%.1f sys_ms=%.1f", seconds(r.wall),
                 100.0 * cpuMs / 1000.0 / seconds(r.wall), cpuMs,
                 std::chrono::duration<double, std::milli>(r.cpu.user).count(),
                 std::chrono::duration<double, std::milli>(r.cpu.system).count());
+    std::printf(" main_switches_per_s=%.1f main_voluntary_per_s=%.1f other_switches_per_s=%.1f",
+                perSecond(r.mainThread.total(), r), perSecond(r.mainThread.voluntary, r),
+                perSecond(r.otherThreads.total(), r));
+    if (r.events.wakeUps > 0)
+        std::printf(" main_switches_per_wakeup=%.2f", double(r.mainThread.total()) / r.events.wakeUps);
     std::printf(" wakeups_per_s=%.1f form_paints_per_s=%.1f field_paints_per_s=%.1f control_paints_per_s=%.1f",
                 perSecond(r.events.wakeUps, r), perSecond(r.events.formPaints, r), perSecond(r.events.fieldPaints, r),
                 perSecond(r.events.controlPaints, r));
@@ -126,6 +135,7 @@ void print(const Run& run, const bench::Results& r)
 int main(int argc, char* argv[])
 {
     // Started exactly as the program starts.
+    ui::setUpPlatform();
     QApplication app(argc, argv);
     ui::setUpApplication();
     // Qt has set the C library to the user's locale; the figures printed for the

@@ -3,7 +3,13 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QWidget>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <limits>
+#include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace bench {
 namespace {
@@ -21,7 +27,65 @@ long long pixels(const QRegion& region)
     return sum;
 }
 
+// Reads the kernel's counts for one thread of this process; none if it has ended.
+Switches switchesOf(long tid)
+{
+    Switches s;
+    std::ifstream status("/proc/self/task/" + std::to_string(tid) + "/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "voluntary_ctxt_switches:" && status >> value)
+            s.voluntary = value;
+        else if (key == "nonvoluntary_ctxt_switches:" && status >> value)
+            s.involuntary = value;
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return s;
+}
+
 } // namespace
+
+ThreadSwitches ThreadSwitches::now()
+{
+    ThreadSwitches all;
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return all;
+    while (const dirent* entry = readdir(tasks)) {
+        char* end = nullptr;
+        const long tid = std::strtol(entry->d_name, &end, 10);
+        if (end != entry->d_name && *end == '\0')
+            all.m_byThread[tid] = switchesOf(tid);
+    }
+    closedir(tasks);
+    return all;
+}
+
+Switches ThreadSwitches::mainSince(const ThreadSwitches& earlier) const
+{
+    const long main = getpid();
+    const auto now = m_byThread.find(main);
+    const auto then = earlier.m_byThread.find(main);
+    if (now == m_byThread.end() || then == earlier.m_byThread.end())
+        return {};
+    return now->second - then->second;
+}
+
+Switches ThreadSwitches::othersSince(const ThreadSwitches& earlier) const
+{
+    const long main = getpid();
+    Switches sum;
+    for (const auto& [tid, switches] : m_byThread) {
+        if (tid == main)
+            continue;
+        const auto then = earlier.m_byThread.find(tid);
+        const Switches since = then == earlier.m_byThread.end() ? switches : switches - then->second;
+        sum.voluntary += since.voluntary;
+        sum.involuntary += since.involuntary;
+    }
+    return sum;
+}
 
 CpuTime processCpuTime()
 {

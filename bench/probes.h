@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <chrono>
+#include <map>
 
 class QWidget;
 
@@ -18,6 +19,36 @@ struct CpuTime
 };
 
 CpuTime processCpuTime();
+
+/// How often threads have given up the processor so far: voluntarily, to sleep until
+/// something wakes them, or because the scheduler took it.
+struct Switches
+{
+    long voluntary = 0;
+    long involuntary = 0;
+
+    long total() const { return voluntary + involuntary; }
+    Switches operator-(const Switches& earlier) const
+    {
+        return {voluntary - earlier.voluntary, involuntary - earlier.involuntary};
+    }
+};
+
+/// The switches of every thread of the process at one moment.
+class ThreadSwitches
+{
+public:
+    static ThreadSwitches now();
+
+    /// The thread that runs the event loop, the one whose id is the process's.
+    Switches mainSince(const ThreadSwitches& earlier) const;
+    /// Every other thread still alive (Qt's X event reader, say): one that started
+    /// since counts from nothing; one that ended in between is left out.
+    Switches othersSince(const ThreadSwitches& earlier) const;
+
+private:
+    std::map<long, Switches> m_byThread;
+};
 
 /// Counts the paint events of the window itself, of the field of view (with anything
 /// that may one day live inside it) and of the other controls, and how often the

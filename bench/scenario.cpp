@@ -39,6 +39,9 @@ Scenario::Scenario(WindowDriver& driver, Options options, std::function<void()> 
 void Scenario::start()
 {
     m_counter.reset();
+    // The switches are read from files, which takes a while: before the CPU time at
+    // the start and after it at the end, so that their reading is not measured.
+    m_switchesAtStart = ThreadSwitches::now();
     m_cpuAtStart = processCpuTime();
     m_start = Clock::now();
 
@@ -55,8 +58,8 @@ void Scenario::start()
         // (connected after the window's own) sees how many ticks it brought.
         m_wakeUp->installEventFilter(this);
         connect(m_wakeUp, &QTimer::timeout, this, [this] {
-            m_results.mostStopwatchTicksInOneWakeUp =
-                std::max(m_results.mostStopwatchTicksInOneWakeUp, stopwatchTicks() - m_stopwatchTicksBeforeWakeUp);
+            const long ticks = stopwatchTicks(m_driver.stopwatchReadingInModel()) - m_stopwatchTicksBeforeWakeUp;
+            m_results.mostStopwatchTicksInOneWakeUp = std::max(m_results.mostStopwatchTicksInOneWakeUp, ticks);
         });
     }
     if (m_options.busy > milliseconds::zero())
@@ -71,14 +74,14 @@ void Scenario::start()
 bool Scenario::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Timer && watched == m_wakeUp)
-        m_stopwatchTicksBeforeWakeUp = stopwatchTicks();
+        m_stopwatchTicksBeforeWakeUp = stopwatchTicks(m_driver.stopwatchReadingInModel());
     return false;
 }
 
-long Scenario::stopwatchTicks() const
+long Scenario::stopwatchTicks(double reading) const
 {
     const double tick = std::chrono::duration<double>(m_driver.interval(ControlId::StopWatch)).count();
-    return std::lround(m_driver.stopwatchReading() / tick);
+    return std::lround(reading / tick);
 }
 
 long Scenario::driftTicksSince(Clock::time_point start, Clock::time_point end) const
@@ -119,6 +122,9 @@ void Scenario::finish()
     const Clock::time_point end = Clock::now();
     m_results.wall = end - m_start;
     m_results.cpu = processCpuTime() - m_cpuAtStart;
+    const ThreadSwitches switchesAtEnd = ThreadSwitches::now();
+    m_results.mainThread = switchesAtEnd.mainSince(m_switchesAtStart);
+    m_results.otherThreads = switchesAtEnd.othersSince(m_switchesAtStart);
     m_results.events = m_counter.counts();
 
     if (m_options.load != Load::Idle) {
@@ -126,7 +132,7 @@ void Scenario::finish()
         m_driver.click(ControlId::Calculagraph);
         m_results.stopwatchWall = end - m_stopwatchOn;
         m_results.stopwatchReading = m_driver.stopwatchReading();
-        m_results.stopwatchTicks = stopwatchTicks();
+        m_results.stopwatchTicks = stopwatchTicks(*m_results.stopwatchReading);
     }
     if (m_options.load == Load::Full) {
         m_respray.stop();

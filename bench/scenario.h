@@ -33,6 +33,8 @@ struct Results
 {
     std::chrono::duration<double> wall{};
     CpuTime cpu;
+    Switches mainThread;   // the event loop's thread
+    Switches otherThreads; // the rest, Qt's own threads
     EventCounter::Counts events;
 
     // Ticks by timer: the stopwatch's and the mist's are counted by the model and
@@ -74,7 +76,7 @@ private:
     void respray();
     void blockEventLoop();
     void finish();
-    long stopwatchTicks() const;
+    long stopwatchTicks(double reading) const;
     long driftTicksSince(Clock::time_point start, Clock::time_point end) const;
 
     WindowDriver& m_driver;
@@ -88,6 +90,7 @@ private:
 
     Clock::time_point m_start;
     CpuTime m_cpuAtStart;
+    ThreadSwitches m_switchesAtStart;
     Clock::time_point m_liftOn;
     Clock::time_point m_driftOn;
     Clock::time_point m_stopwatchOn;

@@ -58,6 +58,11 @@ double WindowDriver::stopwatchReading() const
     return text.toDouble();
 }
 
+double WindowDriver::stopwatchReadingInModel() const
+{
+    return sim::parseDecimal(m_model.state().TimeView.Text, m_model.decimalSeparator());
+}
+
 int WindowDriver::mistTicks() const
 {
     return static_cast<int>(sim::parseDecimal(m_model.state().FloatSet.Tag, m_model.decimalSeparator()));

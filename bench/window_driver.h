@@ -34,6 +34,11 @@ public:
     /// The seconds the stopwatch's display shows, read in the locale's notation.
     double stopwatchReading() const;
 
+    /// The seconds the model holds for that display: what it shows once the window
+    /// has caught up, and cheap enough to read at every wake-up, where reading the
+    /// widget would be measured as the window's own work.
+    double stopwatchReadingInModel() const;
+
     /// Mist ticks since the last spray.
     int mistTicks() const;
 
