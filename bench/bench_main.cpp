@@ -7,15 +7,18 @@
 #include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/form1_window.h"
+#include "ui/program_model.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -54,7 +57,9 @@ Run parseArguments(const QStringList& arguments)
                                   QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption label(QStringLiteral("label"), QStringLiteral("Name of the run in the output."),
                                    QStringLiteral("name"));
-    parser.addOptions({load, seconds, drift, busy, label});
+    const QCommandLineOption sharedMemory(QStringLiteral("shared-memory"),
+                                          QStringLiteral("On an X server, hand the pixels over in shared memory."));
+    parser.addOptions({load, seconds, drift, busy, label, sharedMemory});
     parser.process(arguments);
 
     Run run;
@@ -134,8 +139,13 @@ void print(const Run& run, const bench::Results& r)
 
 int main(int argc, char* argv[])
 {
-    // Started exactly as the program starts.
-    ui::setUpPlatform();
+    // Started exactly as the program starts, unless asked to measure the window on the
+    // shared-memory path to the X server that the program leaves aside. Qt reads that
+    // choice as it connects, so it is made before the application exists.
+    const bool sharedMemory =
+        std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--shared-memory") == 0; });
+    if (!sharedMemory)
+        ui::setUpPlatform();
     QApplication app(argc, argv);
     ui::setUpApplication();
     // Qt has set the C library to the user's locale; the figures printed for the
@@ -144,9 +154,8 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     const Run run = parseArguments(QCoreApplication::arguments());
 
-    sim::FixedSequenceRandom random;
-    sim::Form1 model(random, QLocale().decimalPoint().toStdString());
-
+    ui::ProgramModel program;
+    sim::Form1& model = program.form();
     ui::Form1Window window(model);
     window.load();
     window.showCentred();

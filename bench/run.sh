@@ -11,22 +11,23 @@
 #   - the stopwatch's reading against the wall clock, alone, under that load, and
 #     with the event loop blocked once for 300 ms half way through.
 #
-# Usage: bash bench/run.sh [--quick] [--repeat N] [--offscreen]
-#   --quick      5-second runs, each case once: a smoke run of half a minute
-#   --repeat N   run each case N times (default 3, or 1 with --quick)
-#   --offscreen  use Qt's offscreen platform instead of an X server: no server to
-#                talk to, so it leaves out what drawing on a screen costs
+# Usage: bash bench/run.sh [--quick] [--repeat N] [--offscreen] [--shared-memory]
+#   --quick          5-second runs, each case once: a smoke run of half a minute
+#   --repeat N       run each case N times (default 3, or 1 with --quick)
+#   --offscreen      use Qt's offscreen platform instead of an X server: no server to
+#                    talk to, so it leaves out what drawing on a screen costs
+#   --shared-memory  hand the pixels to the X server in shared memory, the path the
+#                    program leaves aside, to compare the two
 # The defaults take about eleven minutes, nine and a half with --offscreen.
 # The window runs in the caller's environment but for the display, so that what the
-# user sets for Qt is measured too: QT_XCB_NO_MITSHM=0 bash bench/run.sh, say,
-# measures it with the shared memory path to the X server that it otherwise leaves
-# aside.
+# user sets for Qt is measured too.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
 quick=0
 repeat=""
 platform=xcb
+bench_options=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --quick) quick=1 ;;
@@ -35,6 +36,7 @@ while [ $# -gt 0 ]; do
         shift
         ;;
     --offscreen) platform=offscreen ;;
+    --shared-memory) bench_options+=(--shared-memory) ;;
     -h | --help)
         sed -n '2,/^set -euo/p' "${BASH_SOURCE[0]}" | sed '$d' | sed 's/^# \{0,1\}//'
         exit 0
@@ -140,7 +142,7 @@ echo "code: $(git -C "$repo_root" describe --always --dirty 2>/dev/null || echo 
 # Runs one case and keeps its figures; prints them without the leading tag.
 measure() {
     local line
-    line=$("$bench" "$@" | grep '^RESULT ')
+    line=$("$bench" "${bench_options[@]}" "$@" | grep '^RESULT ')
     echo "$line" >>"$results"
     echo "  ${line#RESULT }"
 }

@@ -15,13 +15,10 @@ void setUpPlatform()
     // sleeps until Qt's reader thread wakes it. Sent in the request instead, the few
     // pixels a frame changes cost less than that wait, and the server shows the same
     // pixels, every frame of them, in the same order. Qt reads the setting once, when it
-    // connects, and takes any value as "off". A value the user set wins: 0 asks for
-    // shared memory after all, any other keeps it off.
+    // connects, and takes any value as "off"; one the user set is left as it is.
     constexpr char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
     if (!qEnvironmentVariableIsSet(kNoSharedMemory))
         qputenv(kNoSharedMemory, "1");
-    else if (qgetenv(kNoSharedMemory) == "0")
-        qunsetenv(kNoSharedMemory);
 }
 
 void setUpApplication()

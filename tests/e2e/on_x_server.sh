@@ -40,9 +40,8 @@ mark="OILDROP_ON_X_RUN=$work"
 clean_env=(env -i "PATH=$PATH" "HOME=$work/home" "XDG_CONFIG_HOME=$work/config"
            "XDG_RUNTIME_DIR=$work/runtime" "LANG=C.UTF-8"
            "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus" "$mark")
-# What the caller asks of the sanitizers passes through, and so does the choice of
-# how the pixels reach the X server, so that QT_XCB_NO_MITSHM=0 tests the shared
-# memory path that the program otherwise leaves aside.
+# What the caller asks of the sanitizers passes through, and so does a choice of how
+# the pixels reach the X server that the caller made for Qt.
 for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS QT_XCB_NO_MITSHM; do
     [ -z "${!name:-}" ] || clean_env+=("$name=${!name}")
 done
