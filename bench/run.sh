@@ -23,6 +23,7 @@
 # user sets for Qt is measured too.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+source "$repo_root/scripts/x_server.sh"
 
 quick=0
 repeat=""
@@ -80,10 +81,12 @@ export QT_QPA_PLATFORM="$platform"
 # What the script starts and writes lives in a folder of its own until it ends, so
 # that runs side by side do not mix their figures; the last run's are kept in $build.
 work=$(mktemp -d "${TMPDIR:-/tmp}/oildrop-bench.XXXXXX")
-x_pids=()
+xvfb_pid='' openbox_pid=''
 cleanup() {
-    local pid
-    for pid in "${x_pids[@]}"; do
+    local status=$? pid
+    # What the X server and the window manager said helps where they did not come up.
+    [ "$status" -eq 0 ] || cat "$work"/*.log >&2 2>/dev/null || true
+    for pid in $openbox_pid $xvfb_pid; do
         kill -TERM "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -92,42 +95,19 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# wait_until SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until it succeeds.
-wait_until() {
-    local seconds=$1 what=$2 i
-    shift 2
-    for ((i = 0; i < seconds * 10; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    echo "bench/run.sh: timed out after $seconds s waiting for $what" >&2
-    cat "$work"/*.log >&2
-    exit 1
-}
-
 # An X server of the script's own, started as the end-to-end test starts one: Xvfb
 # picks a free display, openbox manages the window as a desktop would, and neither
 # sees the caller's display, desktop session or window manager settings.
-start_x_server() {
+start_own_x_server() {
     mkdir -p "$work/home" "$work/config" "$work/runtime"
     chmod 700 "$work/runtime"
-    local clean_env=(env -i "PATH=$PATH" "HOME=$work/home" "XDG_CONFIG_HOME=$work/config"
-                     "XDG_RUNTIME_DIR=$work/runtime" "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus")
-    "${clean_env[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-        3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    x_pids+=($!)
-    wait_until 10 "the X server" grep -qx '[0-9][0-9]*' "$work/display"
-    local display
-    display=":$(cat "$work/display")"
-    "${clean_env[@]}" "DISPLAY=$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    x_pids+=($!)
-    wm_running() { xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    wait_until 10 "the window manager" wm_running
+    start_x_server "$work" "$work" env -i "PATH=$PATH" "HOME=$work/home" "XDG_CONFIG_HOME=$work/config" \
+        "XDG_RUNTIME_DIR=$work/runtime" "DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus"
     unset WAYLAND_DISPLAY
-    export DISPLAY="$display"
+    export DISPLAY="$x_display"
 }
 if [ "$platform" = xcb ]; then
-    start_x_server
+    start_own_x_server
     where="an X server of its own (Xvfb on $DISPLAY under openbox)"
 else
     where="the offscreen platform"

@@ -8,6 +8,7 @@
 # The screenshots and the logs of the X server, the window manager and the program
 # land in OUTPUT_DIR.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_server.sh"
 
 oildrop=$(realpath "$1")
 session=$(realpath "$2")
@@ -102,32 +103,12 @@ trap 'exit 1' INT TERM HUP
 ) &
 watchdog_pid=$!
 
-# wait_until SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until it
-# succeeds.
-wait_until() {
-    local seconds=$1 what=$2 i
-    shift 2
-    for ((i = 0; i < seconds * 10; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "timed out after ${seconds} s waiting for $what"
-}
-
 # The X server picks a free display itself and writes its number once it accepts
 # clients.
-"${clean_env[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$work/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_until 10 "the X server" grep -qx '[0-9][0-9]*' "$work/display"
-number=$(cat "$work/display")
-display=":$number"
+start_x_server "$work" "$out" "${clean_env[@]}"
+display=$x_display
+number=${display#:}
 echo "X server on $display"
-
-"${clean_env[@]}" "DISPLAY=$display" openbox --sm-disable >"$out/openbox.log" 2>&1 &
-openbox_pid=$!
-wm_running() { xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 10 "the window manager" wm_running
 
 # As a user starts it: no arguments, from the home folder.
 (cd "$work/home" && exec "${clean_env[@]}" "DISPLAY=$display" "$oildrop") >"$out/oildrop.log" 2>&1 &
