@@ -4,10 +4,10 @@
 #include "sim/window.h"
 #include "ui/form1_window.h"
 
+#include "ui/display_box.h"
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
 
@@ -53,7 +53,7 @@ double WindowDriver::stopwatchReading() const
 {
     // The display is written in the user's locale; read it back in the same one,
     // independently of the model's own reader.
-    QString text = qobject_cast<QLineEdit*>(m_window.control(ControlId::TimeView))->text();
+    QString text = qobject_cast<ui::DisplayBox*>(m_window.control(ControlId::TimeView))->text();
     text.replace(QLocale().decimalPoint(), QStringLiteral("."));
     return text.toDouble();
 }

@@ -6,11 +6,11 @@
 #include "ui/system_colours.h"
 #include "ui/voltage_slider.h"
 
+#include "ui/display_box.h"
 #include <QAnyStringView>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -159,7 +159,7 @@ void Form1Window::showModel()
         }
         case ControlKind::TextBox: {
             const sim::TextBox& t = *s.textBox(row.id);
-            showText(static_cast<QLineEdit*>(w), t.Text);
+            showText(static_cast<DisplayBox*>(w), t.Text);
             showEnabled(w, t.Enabled);
             break;
         }

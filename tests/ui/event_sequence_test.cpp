@@ -8,8 +8,8 @@
 #include "ui/stored_layout.h"
 #include "ui/voltage_slider.h"
 
+#include "ui/display_box.h"
 #include <QImage>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -419,7 +419,7 @@ private:
             compare(widget(id), static_cast<QPushButton*>(widget(id))->text(), s.button(id)->Caption,
                     s.button(id)->Enabled);
         for (ControlId id : {ControlId::WorkPre, ControlId::TimeView})
-            compare(widget(id), static_cast<QLineEdit*>(widget(id))->text(), s.textBox(id)->Text,
+            compare(widget(id), static_cast<ui::DisplayBox*>(widget(id))->text(), s.textBox(id)->Text,
                     s.textBox(id)->Enabled);
         const ui::VoltageSlider* bar = slider();
         if (bar->voltage() != s.Balance.Value() || -bar->sliderPosition() != s.Balance.Value()

@@ -1,7 +1,7 @@
 #include "experiment_fixture.h"
 #include "spray_draws.h"
 
-#include <QLineEdit>
+#include "ui/display_box.h"
 #include <QPushButton>
 #include <QScrollBar>
 #include <memory>
@@ -53,7 +53,7 @@ class TestExperiment : public QObject
     }
 
     QString caption(ControlId id) const { return qobject_cast<QPushButton*>(m_x->control(id))->text(); }
-    QString display() const { return qobject_cast<QLineEdit*>(m_x->control(ControlId::WorkPre))->text(); }
+    QString display() const { return qobject_cast<ui::DisplayBox*>(m_x->control(ControlId::WorkPre))->text(); }
     QScrollBar* slider() const { return qobject_cast<QScrollBar*>(m_x->control(ControlId::Balance)); }
 
     // The droplet's disc on screen at the pixel the model's place rounds to, with

@@ -7,12 +7,12 @@
 #include "ui/stored_layout.h"
 #include "ui/voltage_slider.h"
 
+#include "ui/display_box.h"
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(w->isVisible());
         if (auto* b = qobject_cast<QPushButton*>(w))
             QCOMPARE(b->text(), text);
-        if (auto* e = qobject_cast<QLineEdit*>(w))
+        if (auto* e = qobject_cast<ui::DisplayBox*>(w))
             QCOMPARE(e->text(), text);
         if (auto* l = qobject_cast<QLabel*>(w))
             QCOMPARE(l->text(), text);
@@ -231,7 +231,7 @@ private slots:
         const QRect thumb = partOf(slider(), QStyle::SC_ScrollBarSlider);
         const QRect upper = partOf(slider(), QStyle::SC_ScrollBarSubLine);
         QCOMPARE(thumb.top(), upper.bottom() + 1);
-        QCOMPARE(widget<QLineEdit>(ControlId::WorkPre)->text(), QStringLiteral("0"));
+        QCOMPARE(widget<ui::DisplayBox>(ControlId::WorkPre)->text(), QStringLiteral("0"));
         QVERIFY(!m_window->findChild<QTimer*>(QStringLiteral("wakeUp"))->isActive()); // no drift, no timer
     }
 
@@ -549,6 +549,26 @@ private slots:
         QCOMPARE(int(m_model->state().Balance.Value()), expected);
         QCOMPARE(m_model->changes(),
                  expected == shown ? QStringList{} : QStringList{"Change " + QString::number(expected)});
+    }
+
+    // An assistive technology reads each display as the reading it shows, before and
+    // after the reading changes.
+    void displaysSpeakTheirReadings()
+    {
+        startForm1();
+        QAccessibleInterface* voltage = QAccessible::queryAccessibleInterface(m_window->control(ControlId::WorkPre));
+        QAccessibleInterface* seconds = QAccessible::queryAccessibleInterface(m_window->control(ControlId::TimeView));
+        QVERIFY(voltage && seconds);
+        QCOMPARE(voltage->role(), QAccessible::StaticText);
+        QVERIFY(voltage->state().disabled);
+        QCOMPARE(voltage->text(QAccessible::Value), QStringLiteral("0"));
+        QCOMPARE(seconds->text(QAccessible::Name), QStringLiteral("0"));
+
+        QTest::mouseClick(m_window->control(ControlId::Spray), Qt::LeftButton);
+        const QString reading = QString::fromStdString(m_form->state().WorkPre.Text);
+        QVERIFY(reading != QStringLiteral("0"));
+        QCOMPARE(voltage->text(QAccessible::Value), reading);
+        QCOMPARE(voltage->text(QAccessible::Name), reading);
     }
 
     // A click of Exit ends the program: the event loop ends and the window goes.

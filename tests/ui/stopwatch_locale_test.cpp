@@ -2,7 +2,7 @@
 #include "ui/form1_window.h"
 #include "ui/program_model.h"
 
-#include <QLineEdit>
+#include "ui/display_box.h"
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -34,7 +34,7 @@ private slots:
         window.showCentred();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
-        auto* display = qobject_cast<QLineEdit*>(window.control(ControlId::TimeView));
+        auto* display = qobject_cast<ui::DisplayBox*>(window.control(ControlId::TimeView));
         auto* button = qobject_cast<QPushButton*>(window.control(ControlId::Calculagraph));
         QVERIFY(display && button);
 

@@ -3,10 +3,10 @@
 #include "ui/application.h"
 #include "ui/form1_window.h"
 
+#include "ui/display_box.h"
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegion>
 #include <QScopeGuard>
