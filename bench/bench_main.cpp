@@ -4,7 +4,6 @@
 #include "bench/scenario.h"
 #include "bench/window_driver.h"
 #include "sim/form1.h"
-#include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/form1_window.h"
 #include "ui/program_model.h"

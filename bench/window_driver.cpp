@@ -2,9 +2,9 @@
 
 #include "sim/decimal_text.h"
 #include "sim/window.h"
+#include "ui/display_box.h"
 #include "ui/form1_window.h"
 
-#include "ui/display_box.h"
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 #include "ui/form1_window.h"
 
+#include "ui/display_box.h"
 #include "ui/field_view.h"
 #include "ui/pixels.h"
 #include "ui/stored_layout.h"
 #include "ui/system_colours.h"
 #include "ui/voltage_slider.h"
 
-#include "ui/display_box.h"
 #include <QAnyStringView>
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -3,12 +3,12 @@
 #include "sim/random_source.h"
 #include "ui/application.h"
 #include "ui/classic_colours.h"
+#include "ui/display_box.h"
 #include "ui/form1_window.h"
 #include "ui/pixels.h"
 #include "ui/stored_layout.h"
 #include "ui/voltage_slider.h"
 
-#include "ui/display_box.h"
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>

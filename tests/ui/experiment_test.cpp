@@ -1,7 +1,7 @@
 #include "experiment_fixture.h"
 #include "spray_draws.h"
-
 #include "ui/display_box.h"
+
 #include <QPushButton>
 #include <QScrollBar>
 #include <memory>

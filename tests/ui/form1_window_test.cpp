@@ -3,11 +3,11 @@
 #include "scroll_bar_parts.h"
 #include "sim/form1.h"
 #include "ui/application.h"
+#include "ui/display_box.h"
 #include "ui/form1_window.h"
 #include "ui/stored_layout.h"
 #include "ui/voltage_slider.h"
 
-#include "ui/display_box.h"
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ui/application.h"
+#include "ui/display_box.h"
 #include "ui/form1_window.h"
 #include "ui/program_model.h"
 
-#include "ui/display_box.h"
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>

@@ -3,7 +3,6 @@
 #include "ui/application.h"
 #include "ui/form1_window.h"
 
-#include "ui/display_box.h"
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
